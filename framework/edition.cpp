@@ -1,0 +1,1 @@
+int edition_code() { return 200; }

@@ -1,0 +1,46 @@
+// File and directory calls with DOS-like names: a backslash separates
+// folders, and every lookup finds an existing file or folder whatever the case
+// of its letters. New files get the name as the caller spells it.
+// Failures return -1 (or nullptr) and leave a DOS-style code in dos_error:
+// 2 not found, 5 access denied, 11 busy (a lock held elsewhere), 17 exists,
+// 28 disk full, 5 for other I/O errors.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+constexpr int DOS_ENOENT = 2;
+constexpr int DOS_EIO = 5;
+constexpr int DOS_EBUSY = 11;
+constexpr int DOS_EEXIST = 17;
+constexpr int DOS_ENOSPC = 28;
+
+extern int dos_error;
+
+constexpr int DOS_READ = 0;
+constexpr int DOS_READWRITE = 2;
+
+int dos_open(const char* name, int mode);            // handle >= 0
+int dos_create_new(const char* name);                // exclusive: fails 17 when it exists
+int dos_close(int handle);
+long dos_read_at(int handle, long offset, void* buf, long count);         // bytes read
+long dos_write_at(int handle, long offset, const void* buf, long count);  // bytes written
+int dos_sync(int handle);                            // data reaches the disk
+long dos_size(int handle);
+
+constexpr int DOS_LOCK_NONE = 0;
+constexpr int DOS_LOCK_SHARED = 1;
+constexpr int DOS_LOCK_EXCLUSIVE = 2;
+int dos_lock(int handle, int kind);                  // never blocks; 11 when held elsewhere
+
+int dos_exists(const char* name);                    // 1 file or folder exists, else 0
+int dos_delete(const char* name);
+int dos_rename(const char* from, const char* to);
+int dos_make_dir(const char* name);
+int dos_remove_dir(const char* name);
+FILE* dos_fopen(const char* name, const char* mode); // stdio stream on the resolved name
+int dos_resolve(const char* name, char* path, int size);  // host path of a DOS name; 0 ok
+
+// Test hook: when set, consulted before every write and sync of dos_write_at
+// and dos_sync. It returns 0 to let the call through, or a negative value to
+// make it fail (-1 error, -2 disk full, -3 short write of half the bytes).
+extern int (*dos_fault_hook)(int handle, int is_sync, long offset, long count);

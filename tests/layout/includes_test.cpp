@@ -1,0 +1,48 @@
+// Only the platform layer may reach the host system: every source file of the
+// suite's own folders is read and its includes are checked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+namespace fs = std::filesystem;
+
+static const char* const SUITE_FOLDERS[] = {"engine", "framework", "accessories", "help", "programs"};
+
+// Host headers that belong to the platform layer alone.
+static bool is_host_header(const std::string& name) {
+  static const std::regex host(
+      R"(^(SDL.*|png\.h|unistd\.h|fcntl\.h|termios\.h|signal\.h|csignal|dirent\.h|sys/.*|pthread\.h|poll\.h|sqlite3\.h|dlfcn\.h|spawn\.h))");
+  return std::regex_match(name, host);
+}
+
+TEST(Layout, OnlyPlatformIncludesHostHeaders) {
+  const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+  int files = 0;
+  for (const char* folder : SUITE_FOLDERS) {
+    fs::path root = fs::path(TORVA_SOURCE_DIR) / folder;
+    if (!fs::exists(root)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      auto ext = entry.path().extension().string();
+      if (ext != ".cpp" && ext != ".h") continue;
+      ++files;
+      std::ifstream in(entry.path());
+      std::string line;
+      std::smatch m;
+      while (std::getline(in, line)) {
+        if (std::regex_search(line, m, include)) {
+          EXPECT_FALSE(is_host_header(m[1].str())) << entry.path() << " includes " << m[1];
+          if (std::string(folder) == "engine") {
+            std::string inc = m[1].str();
+            bool ok = inc.rfind("engine/", 0) == 0 || inc.rfind("platform/", 0) == 0 ||
+                      inc.find('/') == std::string::npos;
+            EXPECT_TRUE(ok) << entry.path() << " reaches above the engine: " << inc;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(files, 0);
+}
