@@ -40,3 +40,7 @@ void gfx_copy_block(int src_page, int x1, int y1, int x2, int y2, int dst_page, 
 
 // Marks page 0 as changed so that the backend presents it at its next poll.
 void gfx_mark_dirty();
+
+// 1 when page 0 changed since the last call (which clears it); the backend
+// presents the picture only then.
+int gfx_take_dirty();
