@@ -1,1 +1,4 @@
-int edition_code() { return 200; }
+// The edition number of this build; every program links it.
+#include "framework/frame.h"
+
+int16_t edition_code() { return 200; }

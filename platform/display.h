@@ -2,6 +2,17 @@
 // Page 0 is shown, page 1 is a hidden store of the same size. Every call draws
 // on the active page (page 0 unless gfx_set_active_page says otherwise) and is
 // clipped to the screen. Colours are palette indexes 0..15 (the EGA palette).
+// Where a rectangle is meant, its two corners may be given in either order.
+//
+// Line style: 16 bits, bit 15 for the first pixel of a line; a 1 bit draws,
+// a 0 bit leaves the pixel as it was. The pattern starts afresh with every
+// line and with every edge of a rectangle or polygon outline. Ellipses are
+// always drawn solid.
+//
+// Fill mask: 8 rows of 8 bits laid over the screen from (0, 0) (row y & 7,
+// bit 7 - (x & 7)), used by every filled shape. A 1 bit sets the pixel to the
+// current colour; a 0 bit leaves it as it was, so that a 50 % mask over a
+// picture greys it while the picture stays readable beneath.
 #pragma once
 #include <cstdint>
 
@@ -17,7 +28,7 @@ int gfx_current_video_mode();                   // BIOS mode number now in force
 
 void gfx_set_active_page(int page);
 int gfx_active_page();
-uint8_t* gfx_page_pixels(int page);             // SCREEN_W * SCREEN_H bytes, row major
+uint8_t* gfx_page_pixels(int page);             // SCREEN_W * SCREEN_H bytes 0..15, row major; nullptr for no page
 uint8_t gfx_get_pixel(int page, int x, int y);
 
 void gfx_set_color(int colour);

@@ -1,9 +1,10 @@
-// File and directory calls with DOS-like names: a backslash separates
-// folders, and every lookup finds an existing file or folder whatever the case
-// of its letters. New files get the name as the caller spells it.
+// File and directory calls with DOS-like names: a backslash (or a slash)
+// separates folders, and every lookup finds an existing file or folder
+// whatever the case of its letters. New files get the name as the caller
+// spells it.
 // Failures return -1 (or nullptr) and leave a DOS-style code in dos_error:
-// 2 not found, 5 access denied, 11 busy (a lock held elsewhere), 17 exists,
-// 28 disk full, 5 for other I/O errors.
+// 2 not found, 13 access denied, 11 busy (a lock held elsewhere), 17 exists,
+// 28 disk full, 22 bad argument (a name too long), 5 for other I/O errors.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -11,13 +12,16 @@
 constexpr int DOS_ENOENT = 2;
 constexpr int DOS_EIO = 5;
 constexpr int DOS_EBUSY = 11;
+constexpr int DOS_EACCES = 13;
 constexpr int DOS_EEXIST = 17;
+constexpr int DOS_EINVAL = 22;
 constexpr int DOS_ENOSPC = 28;
 
 extern int dos_error;
 
 constexpr int DOS_READ = 0;
 constexpr int DOS_READWRITE = 2;
+constexpr int DOS_TRUNCATE = 3;                      // read-write, created or emptied
 
 int dos_open(const char* name, int mode);            // handle >= 0
 int dos_create_new(const char* name);                // exclusive: fails 17 when it exists
@@ -34,13 +38,17 @@ int dos_lock(int handle, int kind);                  // never blocks; 11 when he
 
 int dos_exists(const char* name);                    // 1 file or folder exists, else 0
 int dos_delete(const char* name);
-int dos_rename(const char* from, const char* to);
+int dos_rename(const char* from, const char* to);    // 17 when the target exists
 int dos_make_dir(const char* name);
 int dos_remove_dir(const char* name);
 FILE* dos_fopen(const char* name, const char* mode); // stdio stream on the resolved name
 int dos_resolve(const char* name, char* path, int size);  // host path of a DOS name; 0 ok
 
-// Test hook: when set, consulted before every write and sync of dos_write_at
-// and dos_sync. It returns 0 to let the call through, or a negative value to
-// make it fail (-1 error, -2 disk full, -3 short write of half the bytes).
+// Test hook: when set, consulted before every write of dos_write_at and every
+// dos_sync. It returns 0 to let the call through, or one of the faults below.
+constexpr int DOS_FAULT_ERROR = -1;   // the call fails with 5, nothing written
+constexpr int DOS_FAULT_FULL = -2;    // the call fails with 28, nothing written
+constexpr int DOS_FAULT_SHORT = -3;   // half the bytes are written and reported
+constexpr int DOS_FAULT_LOST = -4;    // reported as done, nothing reaches the file
+constexpr int DOS_FAULT_TORN = -5;    // reported as done, only the first 512 bytes written
 extern int (*dos_fault_hook)(int handle, int is_sync, long offset, long count);

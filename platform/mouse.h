@@ -9,7 +9,9 @@ int mouse_drv_reset();                                  // number of buttons; po
 void mouse_drv_show();
 void mouse_drv_hide();
 int mouse_drv_status(int* x, int* y);                  // button bits: 1 left, 2 right
-int mouse_drv_release(int button, int* count, int* x, int* y);  // button 0 left, 1 right
+// Button 0 left, 1 right: the releases since the last query of that button
+// and the position of the last one; returns the button bits as status does.
+int mouse_drv_release(int button, int* count, int* x, int* y);
 void mouse_drv_set_position(int x, int y);
 void mouse_drv_set_range_x(int x_min, int x_max);
 void mouse_drv_set_range_y(int y_min, int y_max);

@@ -18,3 +18,4 @@ struct PlatformSettings {
 extern PlatformSettings platform_settings;
 
 void settings_read();
+int settings_command_on_path(const char* command);   // 1 when PATH has it executable

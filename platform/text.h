@@ -3,8 +3,10 @@
 // Face bit 0x10 means fixed pitch (spacing is every character's advance);
 // otherwise each character advances by its own width plus the inter value,
 // and a spacing given for a proportional face counts as an inter value.
-// Horizontal alignment 1 left, 2 centred; vertical alignment 8 puts the top
-// of the characters at y.
+// Other face bits do not change the output. Horizontal alignment 1 left,
+// 2 centred (x less half the string width, integer division); vertical
+// alignment 8 puts the top of the characters at y (every vertical value
+// does). The background colour is kept but never painted.
 #pragma once
 #include <cstdint>
 

@@ -1,6 +1,9 @@
 // Virtual screens: full or partial copies of display page 0 kept outside the
 // program's data, in an "XMS" memory store or in files of a disk store
-// directory (VIDEOBUF). Sizes and free memory are in bytes.
+// directory (VIDEOBUF). Sizes and free memory are in bytes. Every call
+// returns non-zero (or a negative size) on failure and then leaves the
+// display as it was; parts of a rectangle off the screen are saved as
+// colour 0 and not restored.
 #pragma once
 #include <cstdint>
 
@@ -23,6 +26,7 @@ int vs_install_disk(const char* directory);   // 0 on success; makes the directo
 int vs_remove_disk();                         // deletes its files and the directory
 int vs_installed(int store);                  // 1 when that manager is installed
 long vs_free_memory(int store);
+// Creating on a descriptor that still holds a screen releases that one first.
 int vs_create(VirtualScreen* vs, int store, int display_type, int width, int height); // 0 ok
 int vs_save_display(VirtualScreen* vs, int x1, int y1);   // page 0 -> vs; 0 ok
 int vs_restore_display(VirtualScreen* vs, int x, int y);  // vs -> page 0; 0 ok

@@ -1,1 +1,4 @@
-int main() { return 0; }
+// The process entry of TORVA11.
+#include "programs/planner/planner_main.h"
+
+int main(int argc, char** argv) { planner_main(argc, argv); }

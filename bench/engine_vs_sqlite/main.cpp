@@ -1,0 +1,134 @@
+// engine_vs_sqlite: times the record engine and SQLite on the same seeded
+// records and prints, per case, both times and ratio = SQLite time / engine
+// time (above 1: the engine is faster).
+//
+//   engine_vs_sqlite [--dir DIR] [--sizes 1000,10000,100000]
+//                    [--durable-sizes 1000,10000] [--seed N]
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench.h"
+
+namespace {
+
+const BenchShape shapes[] = {
+    {"calendar", 5, 670},
+    {"plan", 74, 1192},
+};
+
+std::vector<int> parse_sizes(const char* text) {
+  std::vector<int> sizes;
+  while (*text) {
+    char* end = nullptr;
+    long n = strtol(text, &end, 10);
+    if (end == text || n <= 0 || n > 10000000) {
+      fprintf(stderr, "bad size list\n");
+      exit(2);
+    }
+    sizes.push_back((int)n);
+    text = *end == ',' ? end + 1 : end;
+  }
+  return sizes;
+}
+
+bool same_work(const BenchCheck& a, const BenchCheck& b, int count) {
+  return a.found == b.found && a.stepped == b.stepped && a.walked == count && b.walked == count &&
+         a.walk_errors == 0 && b.walk_errors == 0 && a.failures == 0 && b.failures == 0 &&
+         a.final_count == count && b.final_count == count;
+}
+
+struct Summary {
+  int cases = 0;
+  int below_one = 0;
+  int at_least_two = 0;
+  double worst = 1e9;
+};
+
+void run_case(const BenchShape& shape, int count, bool durable, uint64_t seed, Summary* sum) {
+  BenchData data;
+  bench_make_data(shape, count, seed, &data);
+  BenchResult eng, sql;
+  engine_run(data, durable, &eng);
+  sqlite_run(data, durable, &sql);
+  const char* config = durable ? "durable" : "fast";
+  for (int op = 0; op < OP_COUNT; ++op) {
+    double ratio = eng.seconds[op] > 0 ? sql.seconds[op] / eng.seconds[op] : 0;
+    printf("%-9s %7d  %-8s %-16s %10.4f %10.4f %8.2f\n", shape.name, count, config, bench_op_names[op],
+           eng.seconds[op], sql.seconds[op], ratio);
+    sum->cases++;
+    if (ratio < 1) sum->below_one++;
+    if (ratio >= 2) sum->at_least_two++;
+    sum->worst = std::min(sum->worst, ratio);
+  }
+  if (!same_work(eng.check, sql.check, count)) {
+    printf("MISMATCH %s %d %s: engine found %ld stepped %ld walked %ld (%ld out of order) failures %ld final %ld;"
+           " sqlite found %ld stepped %ld walked %ld (%ld out of order) failures %ld final %ld\n",
+           shape.name, count, config, eng.check.found, eng.check.stepped, eng.check.walked, eng.check.walk_errors,
+           eng.check.failures, eng.check.final_count, sql.check.found, sql.check.stepped, sql.check.walked,
+           sql.check.walk_errors, sql.check.failures, sql.check.final_count);
+  }
+  fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> sizes = {1000, 10000, 100000};
+  std::vector<int> durable_sizes = {1000, 10000};
+  std::string dir;
+  uint64_t seed = 19941993;
+  for (int i = 1; i < argc; ++i) {
+    bool has_value = i + 1 < argc;
+    if (!strcmp(argv[i], "--dir") && has_value) {
+      dir = argv[++i];
+    } else if (!strcmp(argv[i], "--sizes") && has_value) {
+      sizes = parse_sizes(argv[++i]);
+    } else if (!strcmp(argv[i], "--durable-sizes") && has_value) {
+      durable_sizes = parse_sizes(argv[++i]);
+    } else if (!strcmp(argv[i], "--seed") && has_value) {
+      seed = strtoull(argv[++i], nullptr, 10);
+    } else {
+      fprintf(stderr, "usage: %s [--dir DIR] [--sizes N,N,...] [--durable-sizes N,N,...] [--seed N]\n", argv[0]);
+      return 2;
+    }
+  }
+  bool own_dir = dir.empty();
+  if (own_dir) {
+    char tmpl[] = "engine_vs_sqlite.XXXXXX";
+    if (!mkdtemp(tmpl)) {
+      perror("mkdtemp");
+      return 1;
+    }
+    dir = tmpl;
+  }
+  if (chdir(dir.c_str()) != 0) {
+    perror(dir.c_str());
+    return 1;
+  }
+  printf("files in %s; seed %llu\n", dir.c_str(), (unsigned long long)seed);
+  printf("fast: engine without its flushes, SQLite journal_mode=OFF synchronous=OFF, one transaction per batch\n");
+  printf("durable: engine with its flushes, SQLite journal_mode=DELETE synchronous=FULL, one transaction per change"
+         " (sizes:");
+  for (int n : durable_sizes) printf(" %d", n);
+  printf("; larger sizes left out for time)\n");
+  printf("find+16 steps: one run per 8 records; point find: one probe per record, one in ten absent\n\n");
+  printf("%-9s %7s  %-8s %-16s %10s %10s %8s\n", "shape", "records", "config", "operation", "engine s", "sqlite s",
+         "ratio");
+  Summary sum;
+  for (const BenchShape& shape : shapes)
+    for (int n : sizes) run_case(shape, n, false, seed, &sum);
+  for (const BenchShape& shape : shapes)
+    for (int n : durable_sizes) run_case(shape, n, true, seed, &sum);
+  printf("\n%d cases: %d below ratio 1, %d at ratio 2 or more, lowest %.2f\n", sum.cases, sum.below_one,
+         sum.at_least_two, sum.worst);
+  if (own_dir) {
+    if (chdir("..") == 0) rmdir(dir.c_str());
+  }
+  return 0;
+}

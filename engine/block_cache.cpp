@@ -1,0 +1,252 @@
+// The block cache: a header buffer (entry 0) and buffer_count block buffers
+// (entries 1..count) kept in one doubly linked list ordered by last use,
+// most_recent at one end and least_recent at the other.
+//
+// A buffer is invalid (holds nothing), valid (holds the file's data of its
+// block) or valid and dirty (changed since read; the file changes only when
+// it is written back on eviction, blk_sync, blk_flush or blk_close). A failed
+// step leaves the buffers as they were before it. With buffer_count 0 every
+// access goes to the file.
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/block_internal.h"
+#include "engine/engine_error.h"
+
+static uint8_t* buffer_data(BlockFile* bf, uint16_t index) {
+  if (index == 0) return bf->storage;
+  return bf->storage + bf->header_size + (size_t)(index - 1) * bf->block_size;
+}
+
+int16_t blk_alloc_buffers(BlockFile* bf, void* storage) {
+  bf->buffers = nullptr;
+  bf->storage = nullptr;
+  if (bf->buffer_count == 0) return 0;
+  bf->buffers = (BufferControl*)calloc((size_t)bf->buffer_count + 1, sizeof(BufferControl));
+  if (!bf->buffers) return engine_fail(ERR_NO_MEMORY);
+  if (storage) {
+    bf->storage = (uint8_t*)storage;
+    bf->state |= BLK_CALLER_STORAGE;
+    return 0;
+  }
+  size_t size = (size_t)bf->header_size + (size_t)bf->buffer_count * bf->block_size;
+  bf->storage = (uint8_t*)calloc(size ? size : 1, 1);
+  if (!bf->storage) return engine_fail(ERR_NO_MEMORY);
+  return 0;
+}
+
+void blk_free_buffers(BlockFile* bf) {
+  free(bf->buffers);
+  if (!(bf->state & BLK_CALLER_STORAGE)) free(bf->storage);
+  bf->buffers = nullptr;
+  bf->storage = nullptr;
+}
+
+void blk_init_buffers(BlockFile* bf) {
+  uint16_t n = bf->buffer_count;
+  if (n == 0 || !bf->buffers) return;
+  for (uint16_t i = 1; i <= n; ++i) {
+    bf->buffers[i].block = 0;
+    bf->buffers[i].flags = 0;
+    bf->buffers[i].more_recent = i < n ? (uint16_t)(i + 1) : 0;
+    bf->buffers[i].less_recent = (uint16_t)(i - 1);
+  }
+  bf->buffers[0] = BufferControl{};
+  bf->most_recent = n;
+  bf->least_recent = 1;
+  memset(bf->storage, 0, (size_t)bf->header_size + (size_t)n * bf->block_size);
+}
+
+bool blk_cache_is_clean(BlockFile* bf) {
+  for (uint16_t i = 0; i <= bf->buffer_count; ++i)
+    if (bf->buffers[i].flags & BUF_DIRTY) return false;
+  return true;
+}
+
+int16_t blk_touch_buffer(BlockFile* bf, uint16_t i) {
+  uint16_t n = bf->buffer_count;
+  BufferControl* b = bf->buffers;
+  if (i == 0 || i > n || b[i].more_recent > n || b[i].less_recent > n) return engine_fail(BLK_ERR_INTERNAL);
+  if (bf->most_recent == i) return 0;
+  uint16_t up = b[i].more_recent, down = b[i].less_recent;
+  if (up) b[up].less_recent = down;
+  if (down) b[down].more_recent = up;
+  else bf->least_recent = up;
+  b[i].more_recent = 0;
+  b[i].less_recent = bf->most_recent;
+  b[bf->most_recent].more_recent = i;
+  bf->most_recent = i;
+  return 0;
+}
+
+int16_t blk_write_back(BlockFile* bf, uint16_t i) {
+  BufferControl* b = &bf->buffers[i];
+  if (!(b->flags & BUF_DIRTY)) return 0;
+  int16_t r = i == 0 ? blk_os_write(bf, 0, bf->storage, bf->header_size)
+                     : blk_os_write(bf, blk_block_offset(bf, b->block), buffer_data(bf, i), bf->block_size);
+  if (r != 0) return -1;
+  b->flags = BUF_VALID;
+  return 0;
+}
+
+int16_t blk_load_buffer(BlockFile* bf, uint16_t i) {
+  BufferControl* b = &bf->buffers[i];
+  int16_t r = i == 0 ? blk_os_read(bf, 0, bf->storage, bf->header_size)
+                     : blk_os_read(bf, blk_block_offset(bf, b->block), buffer_data(bf, i), bf->block_size);
+  if (r != 0) return -1;
+  b->flags = BUF_VALID;
+  return 0;
+}
+
+// The buffer holding block, taking the least recently used one when none
+// does; load says whether its bytes must come from the file.
+static int16_t buffer_for(BlockFile* bf, uint32_t block, bool load, uint16_t* out) {
+  for (uint16_t i = 1; i <= bf->buffer_count; ++i) {
+    if (bf->buffers[i].block == block && (bf->buffers[i].flags & BUF_VALID)) {
+      *out = i;
+      return 0;
+    }
+  }
+  uint16_t i = bf->least_recent;
+  if (i == 0 || i > bf->buffer_count) return engine_fail(BLK_ERR_INTERNAL);
+  if (blk_write_back(bf, i) != 0) return -1;
+  bf->buffers[i].block = block;
+  bf->buffers[i].flags = 0;
+  if (load && blk_load_buffer(bf, i) != 0) return -1;
+  *out = i;
+  return 0;
+}
+
+static int16_t header_checks(BlockFile* bf, const void* buffer, uint16_t length) {
+  if (blk_check_handle(bf) != 0) return -1;
+  if (!buffer || length == 0) return engine_fail(ERR_BAD_ARGUMENT);
+  return 0;
+}
+
+int16_t blk_get_header_field(BlockFile* bf, uint16_t offset, void* buffer, uint16_t length) {
+  if (header_checks(bf, buffer, length) != 0) return -1;
+  if ((uint32_t)offset + length > bf->header_size) return engine_fail(ERR_BAD_ARGUMENT);
+  if (!(bf->state & BLK_READABLE)) return engine_fail(BLK_ERR_NOT_OPEN);
+  if (bf->end_block == 0) return engine_fail(BLK_ERR_EOF);
+  if (bf->buffer_count == 0) {
+    if (blk_os_read(bf, offset, buffer, length) != 0) return -1;
+  } else {
+    if (!(bf->buffers[0].flags & BUF_VALID) && blk_load_buffer(bf, 0) != 0) return -1;
+    memcpy(buffer, bf->storage + offset, length);
+  }
+  error_word = 0;
+  return 0;
+}
+
+int16_t blk_put_header_field(BlockFile* bf, uint16_t offset, const void* buffer, uint16_t length) {
+  if (header_checks(bf, buffer, length) != 0) return -1;
+  if (!(bf->state & BLK_WRITABLE)) return engine_fail(BLK_ERR_NOT_OPEN);
+  if ((uint32_t)offset + length > bf->header_size) return engine_fail(BLK_ERR_BOUNDS);
+  bool whole = offset == 0 && length == bf->header_size;
+  if (bf->end_block == 0 && !whole) return engine_fail(BLK_ERR_EOF);
+  if (bf->buffer_count == 0) {
+    if (blk_os_write(bf, offset, buffer, length) != 0) return -1;
+  } else {
+    if (!whole && !(bf->buffers[0].flags & BUF_VALID) && blk_load_buffer(bf, 0) != 0) return -1;
+    memcpy(bf->storage + offset, buffer, length);
+    bf->buffers[0].flags = BUF_VALID | BUF_DIRTY;
+  }
+  if (bf->end_block == 0) bf->end_block = 1;
+  error_word = 0;
+  return 0;
+}
+
+int16_t blk_get_header(BlockFile* bf, void* buffer) {
+  if (blk_check_handle(bf) != 0) return -1;
+  return blk_get_header_field(bf, 0, buffer, bf->header_size);
+}
+
+int16_t blk_put_header(BlockFile* bf, const void* buffer) {
+  if (blk_check_handle(bf) != 0) return -1;
+  return blk_put_header_field(bf, 0, buffer, bf->header_size);
+}
+
+static int16_t block_checks(BlockFile* bf, uint32_t block, const void* buffer, uint16_t length) {
+  if (blk_check_handle(bf) != 0) return -1;
+  if (block == 0 || !buffer || length == 0) return engine_fail(ERR_BAD_ARGUMENT);
+  return 0;
+}
+
+int16_t blk_get_block_field(BlockFile* bf, uint32_t block, uint16_t offset, void* buffer, uint16_t length) {
+  if (block_checks(bf, block, buffer, length) != 0) return -1;
+  if (!(bf->state & BLK_READABLE)) return engine_fail(BLK_ERR_NOT_OPEN);
+  if ((uint32_t)offset + length > bf->block_size) return engine_fail(BLK_ERR_BOUNDS);
+  if (block >= bf->end_block) return engine_fail(BLK_ERR_EOF);
+  if (bf->buffer_count == 0) {
+    if (blk_os_read(bf, blk_block_offset(bf, block) + offset, buffer, length) != 0) return -1;
+  } else {
+    uint16_t i;
+    if (buffer_for(bf, block, true, &i) != 0) return -1;
+    memcpy(buffer, buffer_data(bf, i) + offset, length);
+    if (blk_touch_buffer(bf, i) != 0) return -1;
+  }
+  error_word = 0;
+  return 0;
+}
+
+int16_t blk_put_block_field(BlockFile* bf, uint32_t block, uint16_t offset, const void* buffer,
+                            uint16_t length) {
+  if (block_checks(bf, block, buffer, length) != 0) return -1;
+  if (!(bf->state & BLK_WRITABLE)) return engine_fail(BLK_ERR_NOT_OPEN);
+  if ((uint32_t)offset + length > bf->block_size) return engine_fail(BLK_ERR_BOUNDS);
+  bool whole = offset == 0 && length == bf->block_size;
+  if (whole ? block > bf->end_block : block >= bf->end_block) return engine_fail(BLK_ERR_EOF);
+  if (bf->end_block == UINT32_MAX && block == bf->end_block) return engine_fail(BLK_ERR_EOF);
+  if (bf->buffer_count == 0) {
+    if (blk_os_write(bf, blk_block_offset(bf, block) + offset, buffer, length) != 0) return -1;
+  } else {
+    uint16_t i;
+    if (buffer_for(bf, block, !whole, &i) != 0) return -1;
+    memcpy(buffer_data(bf, i) + offset, buffer, length);
+    bf->buffers[i].flags = BUF_VALID | BUF_DIRTY;
+    if (blk_touch_buffer(bf, i) != 0) return -1;
+  }
+  if (block >= bf->end_block) bf->end_block = block + 1;
+  error_word = 0;
+  return 0;
+}
+
+int16_t blk_get_block(BlockFile* bf, uint32_t block, void* buffer) {
+  if (blk_check_handle(bf) != 0) return -1;
+  return blk_get_block_field(bf, block, 0, buffer, bf->block_size);
+}
+
+int16_t blk_put_block(BlockFile* bf, uint32_t block, const void* buffer) {
+  if (blk_check_handle(bf) != 0) return -1;
+  return blk_put_block_field(bf, block, 0, buffer, bf->block_size);
+}
+
+int16_t blk_write_blocks(BlockFile* bf) {
+  if (blk_check_handle(bf) != 0) return -1;
+  if (!(bf->state & BLK_WRITABLE) || bf->buffer_count == 0) return 0;
+  for (uint16_t i = 1; i <= bf->buffer_count; ++i)
+    if (blk_write_back(bf, i) != 0) return -1;
+  return 0;
+}
+
+int16_t blk_write_header(BlockFile* bf) {
+  if (blk_check_handle(bf) != 0) return -1;
+  if (!(bf->state & BLK_WRITABLE) || bf->buffer_count == 0) return 0;
+  return blk_write_back(bf, 0);
+}
+
+int16_t blk_sync(BlockFile* bf) {
+  if (blk_write_blocks(bf) != 0 || blk_write_header(bf) != 0) return -1;
+  error_word = 0;
+  return 0;
+}
+
+int16_t blk_flush(BlockFile* bf) {
+  if (blk_check_handle(bf) != 0) return -1;
+  if ((bf->state & BLK_WRITABLE) && bf->buffer_count > 0) {
+    if (blk_sync(bf) != 0) return -1;
+    blk_init_buffers(bf);
+  }
+  error_word = 0;
+  return 0;
+}

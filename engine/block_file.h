@@ -1,0 +1,84 @@
+// Block files: one header followed by fixed-size numbered blocks, read and
+// written through a small least-recently-used cache, with a free list of
+// released blocks threaded through the blocks themselves.
+#pragma once
+#include <cstdint>
+
+constexpr int BLK_SLOTS = 20;
+
+// Open modes.
+inline constexpr const char* MODE_READ = "r";
+inline constexpr const char* MODE_UPDATE = "r+";
+inline constexpr const char* MODE_CREATE = "c";
+inline constexpr const char* MODE_TRUNCATE = "w+";
+
+// Lock types of every layer.
+constexpr int16_t LOCK_UNLOCK = 0;
+constexpr int16_t LOCK_READ = 1;
+constexpr int16_t LOCK_WRITE = 2;
+constexpr int16_t LOCK_READ_ALT = 3;
+constexpr int16_t LOCK_WRITE_ALT = 4;
+
+// The header flag of record and index files: a change is in progress.
+constexpr uint16_t HDR_UPDATING = 0x0001;
+
+// BlockFile state bits.
+constexpr uint16_t BLK_READABLE = 0x01;
+constexpr uint16_t BLK_WRITABLE = 0x02;
+constexpr uint16_t BLK_CALLER_STORAGE = 0x04;
+
+// BufferControl flag bits.
+constexpr uint16_t BUF_VALID = 0x01;
+constexpr uint16_t BUF_DIRTY = 0x02;
+
+struct BufferControl {
+  uint32_t block;         // block held, 0 for the header buffer
+  uint16_t flags;         // BUF_VALID, BUF_DIRTY
+  uint16_t more_recent;   // link toward the most recent end, 0 none
+  uint16_t less_recent;   // link toward the least recent end, 0 none
+};
+
+struct BlockFile {
+  int16_t os_handle;
+  uint16_t state;
+  uint16_t header_size;
+  uint16_t block_size;
+  uint16_t buffer_count;
+  uint32_t end_block;
+  uint16_t most_recent;
+  uint16_t least_recent;
+  BufferControl* buffers;   // count + 1 entries, entry 0 the header
+  uint8_t* storage;         // header, then the block buffers
+};
+
+extern BlockFile block_file_table[BLK_SLOTS];
+
+// When false, the flushes that make a change durable are skipped. Only the
+// benchmark and the tests change it; it is true by default.
+extern bool blk_sync_enabled;
+
+BlockFile* blk_open(const char* path, const char* mode, uint16_t header_size, uint16_t block_size,
+                    uint16_t buffer_count);
+int16_t blk_close(BlockFile* bf);
+int16_t blk_get_header_field(BlockFile* bf, uint16_t offset, void* buffer, uint16_t length);
+int16_t blk_put_header_field(BlockFile* bf, uint16_t offset, const void* buffer, uint16_t length);
+int16_t blk_get_header(BlockFile* bf, void* buffer);
+int16_t blk_put_header(BlockFile* bf, const void* buffer);
+int16_t blk_get_block_field(BlockFile* bf, uint32_t block, uint16_t offset, void* buffer, uint16_t length);
+int16_t blk_put_block_field(BlockFile* bf, uint32_t block, uint16_t offset, const void* buffer,
+                            uint16_t length);
+int16_t blk_get_block(BlockFile* bf, uint32_t block, void* buffer);
+int16_t blk_put_block(BlockFile* bf, uint32_t block, const void* buffer);
+int16_t blk_alloc_block(BlockFile* bf, uint32_t* block);
+int16_t blk_free_block(BlockFile* bf, uint32_t block);
+int16_t blk_sync(BlockFile* bf);
+int16_t blk_flush(BlockFile* bf);
+int16_t blk_set_buffering(BlockFile* bf, void* storage, uint16_t block_size, uint16_t buffer_count);
+int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_length);
+
+// Durability points of a change: blk_write_blocks writes back every dirty
+// block buffer (not the header), blk_write_header the header buffer, and
+// blk_flush_to_disk makes what was written reach the disk.
+int16_t blk_write_blocks(BlockFile* bf);
+int16_t blk_write_header(BlockFile* bf);
+int16_t blk_flush_to_disk(BlockFile* bf);

@@ -1,0 +1,23 @@
+// Routines shared by the source files of the block layer.
+#pragma once
+#include <cstdint>
+
+#include "engine/block_file.h"
+
+int16_t blk_check_handle(BlockFile* bf);   // 0, or -1 with 22 / -2
+int16_t blk_alloc_buffers(BlockFile* bf, void* storage);
+void blk_free_buffers(BlockFile* bf);
+void blk_init_buffers(BlockFile* bf);
+int16_t blk_load_buffer(BlockFile* bf, uint16_t index);
+int16_t blk_touch_buffer(BlockFile* bf, uint16_t index);
+int16_t blk_write_back(BlockFile* bf, uint16_t index);
+int16_t blk_os_open(const char* path, const char* mode);
+int16_t blk_os_close(BlockFile* bf);
+int16_t blk_find_end(BlockFile* bf);
+int16_t blk_os_read(BlockFile* bf, long offset, void* buffer, long count);
+int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count);
+bool blk_cache_is_clean(BlockFile* bf);
+
+inline long blk_block_offset(const BlockFile* bf, uint32_t block) {
+  return (long)bf->header_size + (long)(block - 1) * (long)bf->block_size;
+}

@@ -1,0 +1,280 @@
+// B+-tree index files: creating, opening, locking, closing and the change
+// bracket.
+//
+// Header (30 bytes): free-list head (the block layer's), order m, key size,
+// flags (bit 0 HDR_UPDATING), root, first leaf, last leaf, key count,
+// height. Node block: previous, next, key count, m - 1 key slots, m children.
+//
+// A handle is free, open (no cursor), locked or write-locked; the header
+// copy is re-read at the first lock and at a raise to a write lock, and is
+// checked before use: an order of at least 3, sizes that fit the block
+// layer, root, leaves and height that agree and lie inside the file. A
+// change runs under HDR_UPDATING as in the record layer; when an enclosing
+// change of the data file keeps its own mark on disk (guarded), the index
+// is made durable once at the end of its change. A change that fails
+// part-way leaves the mark set and the handle refusing further changes.
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/bptree_internal.h"
+#include "engine/byte_order.h"
+#include "engine/engine_error.h"
+
+IndexFile index_file_table[BPT_SLOTS];
+
+int16_t bpt_check_handle(IndexFile* ix) {
+  if (ix < index_file_table || ix >= index_file_table + BPT_SLOTS) return engine_fail(ERR_BAD_ARGUMENT);
+  if ((ix->state & (BPT_READABLE | BPT_WRITABLE)) == 0) return engine_fail(BPT_ERR_NOT_OPEN);
+  return 0;
+}
+
+int16_t bpt_check_segments(int16_t key_size, int16_t count, const KeySegment* segments) {
+  if (key_size <= 0 || count <= 0 || !segments) return engine_fail(ERR_BAD_ARGUMENT);
+  int end = 0;
+  for (int i = 0; i < count; ++i) {
+    const KeySegment& s = segments[i];
+    if (s.offset < end || s.length <= 0 || s.offset + s.length > key_size || !s.compare || s.flags < 0 ||
+        s.flags > 3)
+      return engine_fail(ERR_BAD_ARGUMENT);
+    end = s.offset + s.length;
+  }
+  return 0;
+}
+
+// An order and key size whose node block and cache fit the 16-bit sizes.
+static bool sizes_fit(int32_t order, int32_t key_size) {
+  if (order < 3 || key_size <= 0) return false;
+  uint32_t node = BPT_NODE_HEAD + (uint32_t)(order - 1) * (uint32_t)key_size + 4u * (uint32_t)order;
+  return BPT_HEADER_SIZE + (uint32_t)BPT_BUFFERS * node < 65536u;
+}
+
+static IndexFile* free_slot() {
+  for (int i = 0; i < BPT_SLOTS; ++i)
+    if (index_file_table[i].state == 0) return &index_file_table[i];
+  return nullptr;
+}
+
+static void encode_header(const IndexFileHeader* h, uint8_t* b) {
+  put_u32(b + 0, h->free_head);
+  put_u16(b + 4, (uint16_t)h->order);
+  put_u16(b + 6, (uint16_t)h->key_size);
+  put_u16(b + 8, h->flags);
+  put_u32(b + 10, h->root);
+  put_u32(b + 14, h->first_leaf);
+  put_u32(b + 18, h->last_leaf);
+  put_u32(b + 22, h->key_count);
+  put_u32(b + 26, h->height);
+}
+
+static void decode_header(const uint8_t* b, IndexFileHeader* h) {
+  h->free_head = get_u32(b + 0);
+  h->order = (int16_t)get_u16(b + 4);
+  h->key_size = (int16_t)get_u16(b + 6);
+  h->flags = get_u16(b + 8);
+  h->root = get_u32(b + 10);
+  h->first_leaf = get_u32(b + 14);
+  h->last_leaf = get_u32(b + 18);
+  h->key_count = get_u32(b + 22);
+  h->height = get_u32(b + 26);
+}
+
+int16_t bpt_write_header(IndexFile* ix) {
+  uint8_t b[BPT_HEADER_SIZE];
+  encode_header(&ix->header, b);
+  return blk_put_header_field(ix->block_file, 4, b + 4, BPT_HEADER_SIZE - 4);
+}
+
+void bpt_clear_cursor(IndexFile* ix) {
+  ix->cursor_node = 0;
+  ix->cursor_slot = 0;
+  if (ix->cursor.keys) bpt_node_clear(ix, &ix->cursor);
+}
+
+static bool header_agrees(const IndexFileHeader* h, uint32_t end) {
+  bool empty = h->height == 0;
+  return h->root < end && h->first_leaf < end && h->last_leaf < end && h->height <= (uint32_t)BPT_MAX_HEIGHT &&
+         (h->root == 0) == empty && (h->first_leaf == 0) == empty && (h->last_leaf == 0) == empty &&
+         (h->flags & ~HDR_UPDATING) == 0;
+}
+
+int16_t bpt_reload_header(IndexFile* ix) {
+  uint8_t b[BPT_HEADER_SIZE];
+  if (blk_get_header_field(ix->block_file, 0, b, BPT_HEADER_SIZE) != 0) return -1;
+  IndexFileHeader h;
+  decode_header(b, &h);
+  if (h.order != ix->header.order || h.key_size != ix->header.key_size ||
+      !header_agrees(&h, ix->block_file->end_block))
+    return engine_fail(BPT_ERR_CORRUPT);
+  if (h.flags & HDR_UPDATING) return engine_fail(BPT_ERR_CORRUPT);
+  ix->header = h;
+  ix->path[h.height] = NodeSlot{0, 0};
+  return 0;
+}
+
+int16_t bpt_create(const char* path, int16_t order, int16_t key_size, int16_t segment_count,
+                   const KeySegment* segments) {
+  if (!path || order < 3 || !sizes_fit(order, key_size)) return engine_fail(ERR_BAD_ARGUMENT);
+  if (bpt_check_segments(key_size, segment_count, segments) != 0) return -1;
+  if (!free_slot()) return engine_fail(BPT_ERR_TOO_MANY_OPEN);
+  BlockFile* bf = blk_open(path, MODE_CREATE, BPT_HEADER_SIZE, bpt_node_size(order, key_size), 0);
+  if (!bf) return -1;
+  IndexFileHeader h{};
+  h.order = order;
+  h.key_size = key_size;
+  uint8_t b[BPT_HEADER_SIZE];
+  encode_header(&h, b);
+  int16_t r = blk_put_header(bf, b);
+  int16_t code = error_word;
+  if (blk_close(bf) != 0 && r == 0) return -1;
+  if (r != 0) return engine_fail(code);
+  error_word = 0;
+  return 0;
+}
+
+static void release(IndexFile* ix) {
+  bpt_node_free(&ix->cursor);
+  for (IndexNode& n : ix->work) bpt_node_free(&n);
+  free(ix->segments);
+  free(ix->pending_key);
+  free(ix->io_buffer);
+  memset(ix, 0, sizeof *ix);
+}
+
+static int16_t alloc_work(IndexFile* ix, int16_t segment_count, const KeySegment* segments) {
+  ix->segments = (KeySegment*)calloc((size_t)segment_count, sizeof(KeySegment));
+  ix->pending_key = (uint8_t*)calloc((size_t)ix->header.key_size, 1);
+  ix->io_buffer = (uint8_t*)calloc(bpt_node_size(ix->header.order, ix->header.key_size), 1);
+  if (!ix->segments || !ix->pending_key || !ix->io_buffer) return engine_fail(ERR_NO_MEMORY);
+  memcpy(ix->segments, segments, sizeof(KeySegment) * (size_t)segment_count);
+  ix->segment_count = segment_count;
+  if (bpt_node_new(ix, &ix->cursor) != 0) return -1;
+  for (IndexNode& n : ix->work)
+    if (bpt_node_new(ix, &n) != 0) return -1;
+  return 0;
+}
+
+IndexFile* bpt_open(const char* path, const char* mode, int16_t segment_count, const KeySegment* segments) {
+  if (!path || !mode || !segments || (strcmp(mode, MODE_READ) != 0 && strcmp(mode, MODE_UPDATE) != 0)) {
+    engine_fail(ERR_BAD_ARGUMENT);
+    return nullptr;
+  }
+  IndexFile* ix = free_slot();
+  if (!ix) {
+    engine_fail(BPT_ERR_TOO_MANY_OPEN);
+    return nullptr;
+  }
+  BlockFile* bf = blk_open(path, mode, BPT_HEADER_SIZE, 1, 0);
+  if (!bf) return nullptr;
+  memset(ix, 0, sizeof *ix);
+  ix->block_file = bf;
+  uint8_t b[BPT_HEADER_SIZE];
+  int16_t r = bf->end_block == 0 ? engine_fail(BPT_ERR_EOF) : blk_get_header_field(bf, 0, b, BPT_HEADER_SIZE);
+  if (r == 0) {
+    decode_header(b, &ix->header);
+    if (!sizes_fit(ix->header.order, ix->header.key_size)) r = engine_fail(BPT_ERR_CORRUPT);
+  }
+  if (r == 0) r = bpt_check_segments(ix->header.key_size, segment_count, segments);
+  if (r == 0) r = blk_set_buffering(bf, nullptr, bpt_node_size(ix->header.order, ix->header.key_size), BPT_BUFFERS);
+  if (r == 0) r = alloc_work(ix, segment_count, segments);
+  if (r == 0) r = bpt_reload_header(ix);
+  if (r != 0) {
+    int16_t code = error_word;
+    blk_close(bf);
+    release(ix);
+    engine_fail(code);
+    return nullptr;
+  }
+  ix->state = strcmp(mode, MODE_READ) == 0 ? BPT_READABLE : (BPT_READABLE | BPT_WRITABLE);
+  error_word = 0;
+  return ix;
+}
+
+int16_t bpt_close(IndexFile* ix) {
+  if (bpt_check_handle(ix) != 0) return -1;
+  int16_t result = bpt_lock(ix, LOCK_UNLOCK);
+  int16_t code = error_word;
+  if (blk_close(ix->block_file) != 0 && result == 0) {
+    result = -1;
+    code = error_word;
+  }
+  release(ix);
+  error_word = result == 0 ? 0 : code;
+  return result;
+}
+
+int16_t bpt_lock(IndexFile* ix, int16_t type) {
+  if (bpt_check_handle(ix) != 0) return -1;
+  if (type < LOCK_UNLOCK || type > LOCK_WRITE_ALT) return engine_fail(ERR_BAD_ARGUMENT);
+  bool write = type == LOCK_WRITE || type == LOCK_WRITE_ALT;
+  if (type != LOCK_UNLOCK && !(ix->state & (write ? BPT_WRITABLE : BPT_READABLE)))
+    return engine_fail(BPT_ERR_NOT_OPEN);
+  if (type == LOCK_UNLOCK) {
+    bpt_clear_cursor(ix);
+    int16_t r = blk_lock(ix->block_file, LOCK_UNLOCK, 0, 0);
+    ix->state &= (uint16_t)~(BPT_LOCKED | BPT_WRITE_LOCKED);
+    ix->change_depth = 0;
+    return r;
+  }
+  bool reread = !(ix->state & BPT_LOCKED) || (write && !(ix->state & BPT_WRITE_LOCKED));
+  if (blk_lock(ix->block_file, type, 0, 0) != 0) return -1;
+  if (reread && bpt_reload_header(ix) != 0) {
+    int16_t code = error_word;
+    bpt_clear_cursor(ix);
+    blk_lock(ix->block_file, LOCK_UNLOCK, 0, 0);
+    ix->state &= (uint16_t)~(BPT_LOCKED | BPT_WRITE_LOCKED);
+    return engine_fail(code);
+  }
+  ix->state |= BPT_LOCKED;
+  if (write) ix->state |= BPT_WRITE_LOCKED;
+  else ix->state &= (uint16_t)~BPT_WRITE_LOCKED;
+  error_word = 0;
+  return 0;
+}
+
+void bpt_fail_change(IndexFile* ix) {
+  int16_t code = error_word;
+  ix->state |= BPT_FAILED;
+  ix->change_depth = 0;
+  ix->header.flags |= HDR_UPDATING;
+  bpt_write_header(ix);
+  bpt_clear_cursor(ix);
+  error_word = code;
+}
+
+int16_t bpt_begin_change(IndexFile* ix) {
+  if (bpt_check_handle(ix) != 0) return -1;
+  if (!(ix->state & BPT_WRITE_LOCKED)) return engine_fail(BPT_ERR_NOT_LOCKED);
+  if (ix->state & BPT_FAILED) return engine_fail(BPT_ERR_CORRUPT);
+  if (ix->change_depth == 0) {
+    ix->header.flags |= HDR_UPDATING;
+    BlockFile* bf = ix->block_file;
+    if (bpt_write_header(ix) != 0 || blk_write_header(bf) != 0 || (!ix->guarded && blk_flush_to_disk(bf) != 0)) {
+      bpt_fail_change(ix);
+      return -1;
+    }
+  }
+  ++ix->change_depth;
+  error_word = 0;
+  return 0;
+}
+
+int16_t bpt_end_change(IndexFile* ix) {
+  if (bpt_check_handle(ix) != 0) return -1;
+  if (ix->state & BPT_FAILED) return engine_fail(BPT_ERR_CORRUPT);
+  if (ix->change_depth == 0 || --ix->change_depth > 0) {
+    error_word = 0;
+    return 0;
+  }
+  BlockFile* bf = ix->block_file;
+  if (blk_write_blocks(bf) != 0 || (!ix->guarded && blk_flush_to_disk(bf) != 0)) {
+    bpt_fail_change(ix);
+    return -1;
+  }
+  ix->header.flags &= (uint16_t)~HDR_UPDATING;
+  if (bpt_write_header(ix) != 0 || blk_write_header(bf) != 0 || blk_flush_to_disk(bf) != 0) {
+    bpt_fail_change(ix);
+    return -1;
+  }
+  error_word = 0;
+  return 0;
+}

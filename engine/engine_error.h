@@ -1,0 +1,59 @@
+// The shared error word of the engine and the codes every layer leaves in it.
+#pragma once
+#include <cstdint>
+
+// The shared error word of every engine routine: 0 after success.
+extern int16_t error_word;
+
+// Operating-system and general codes.
+constexpr int16_t ERR_NO_FILE = 2;
+constexpr int16_t ERR_LOCK_BUSY = 11;
+constexpr int16_t ERR_NO_MEMORY = 12;
+constexpr int16_t ERR_ACCESS_DENIED = 13;
+constexpr int16_t ERR_FILE_EXISTS = 17;
+constexpr int16_t ERR_BAD_ARGUMENT = 22;
+
+// Block layer.
+constexpr int16_t BLK_ERR_TOO_MANY_OPEN = -1;
+constexpr int16_t BLK_ERR_NOT_OPEN = -2;
+constexpr int16_t BLK_ERR_BOUNDS = -5;
+constexpr int16_t BLK_ERR_EOF = -6;
+constexpr int16_t BLK_ERR_NO_FREE_LIST = -7;
+constexpr int16_t BLK_ERR_INTERNAL = -8;
+
+// Record layer.
+constexpr int16_t SEQ_ERR_TOO_MANY_OPEN = -21;
+constexpr int16_t SEQ_ERR_CORRUPT = -22;
+constexpr int16_t SEQ_ERR_NOT_OPEN = -23;
+constexpr int16_t SEQ_ERR_NOT_LOCKED = -25;
+constexpr int16_t SEQ_ERR_NO_RECORD = -26;
+constexpr int16_t SEQ_ERR_BOUNDS = -27;
+
+// Index layer.
+constexpr int16_t BPT_ERR_TOO_MANY_OPEN = -41;
+constexpr int16_t BPT_ERR_CORRUPT = -42;
+constexpr int16_t BPT_ERR_NOT_OPEN = -43;
+constexpr int16_t BPT_ERR_NOT_LOCKED = -45;
+constexpr int16_t BPT_ERR_NO_KEY = -46;
+constexpr int16_t BPT_ERR_DUPLICATE = -47;
+constexpr int16_t BPT_ERR_EOF = -48;
+constexpr int16_t BPT_ERR_INTERNAL = -49;
+
+// Keyed database layer.
+constexpr int16_t KDB_ERR_TOO_MANY_OPEN = -61;
+constexpr int16_t KDB_ERR_CORRUPT = -62;
+constexpr int16_t KDB_ERR_NOT_OPEN = -63;
+constexpr int16_t KDB_ERR_NOT_LOCKED = -64;
+constexpr int16_t KDB_ERR_NO_RECORD = -65;
+constexpr int16_t KDB_ERR_NOT_KEY = -66;
+constexpr int16_t KDB_ERR_DUPLICATE = -67;
+constexpr int16_t KDB_ERR_INTERNAL = -69;
+
+// Sets error_word to code and returns -1: the one exit of every failure.
+int16_t engine_fail(int16_t code);
+
+// The exits for data read from a file that breaks its layout: a header,
+// link, node or record that cannot be right. Each sets its layer's code.
+int16_t blk_corrupt();   // BLK_ERR_EOF
+int16_t seq_corrupt();   // SEQ_ERR_CORRUPT
+int16_t bpt_corrupt();   // BPT_ERR_INTERNAL

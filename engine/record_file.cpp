@@ -1,0 +1,241 @@
+// Linked record files: creating, opening, locking, closing and the change
+// bracket.
+//
+// Header (20 bytes): free-list head (bytes 0-3, the block layer's), record
+// size, flags (bit 0 HDR_UPDATING), first and last record, record count.
+// Block n (record size + 8 bytes): next, previous, the record's bytes.
+//
+// A handle is free, open (no current record), locked (read) or write-locked.
+// The header copy is re-read at the first lock and at a raise to a write
+// lock, and every change writes bytes 4..19 back from it. A change runs
+// under HDR_UPDATING: the mark reaches the disk before any block of the
+// change, and is cleared only after every block of it has reached the disk.
+// A change that fails part-way leaves the mark set and the handle refusing
+// further changes (SEQ_FAILED) until it is closed.
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/byte_order.h"
+#include "engine/engine_error.h"
+#include "engine/record_internal.h"
+
+RecordFile record_file_table[SEQ_SLOTS];
+
+int16_t seq_check_handle(RecordFile* rf) {
+  if (rf < record_file_table || rf >= record_file_table + SEQ_SLOTS) return engine_fail(ERR_BAD_ARGUMENT);
+  if ((rf->state & (SEQ_READABLE | SEQ_WRITABLE)) == 0) return engine_fail(SEQ_ERR_NOT_OPEN);
+  return 0;
+}
+
+// A record size whose block and cache fit the block layer's 16-bit sizes.
+static bool record_size_fits(uint32_t record_size) {
+  return record_size >= 4 && SEQ_HEADER_SIZE + (uint32_t)SEQ_BUFFERS * (record_size + 8) < 65536u;
+}
+
+static RecordFile* free_slot() {
+  for (int i = 0; i < SEQ_SLOTS; ++i)
+    if (record_file_table[i].state == 0) return &record_file_table[i];
+  return nullptr;
+}
+
+static void encode_header(const RecordFileHeader* h, uint8_t* b) {
+  put_u32(b + 0, h->free_head);
+  put_u16(b + 4, h->record_size);
+  put_u16(b + 6, h->flags);
+  put_u32(b + 8, h->first);
+  put_u32(b + 12, h->last);
+  put_u32(b + 16, h->count);
+}
+
+static void decode_header(const uint8_t* b, RecordFileHeader* h) {
+  h->free_head = get_u32(b + 0);
+  h->record_size = get_u16(b + 4);
+  h->flags = get_u16(b + 6);
+  h->first = get_u32(b + 8);
+  h->last = get_u32(b + 12);
+  h->count = get_u32(b + 16);
+}
+
+int16_t seq_write_header(RecordFile* rf) {
+  uint8_t b[SEQ_HEADER_SIZE];
+  encode_header(&rf->header, b);
+  return blk_put_header_field(rf->block_file, 4, b + 4, SEQ_HEADER_SIZE - 4);
+}
+
+// Reads the header into the copy and checks it against the open handle.
+int16_t seq_reload_header(RecordFile* rf) {
+  uint8_t b[SEQ_HEADER_SIZE];
+  if (blk_get_header_field(rf->block_file, 0, b, SEQ_HEADER_SIZE) != 0) return -1;
+  RecordFileHeader h;
+  decode_header(b, &h);
+  uint32_t end = rf->block_file->end_block;
+  if (h.record_size != rf->header.record_size || h.first >= end || h.last >= end ||
+      (h.first == 0) != (h.last == 0) || (h.flags & ~HDR_UPDATING) != 0)
+    return seq_corrupt();
+  if (h.flags & HDR_UPDATING) return seq_corrupt();
+  rf->header = h;
+  return 0;
+}
+
+int16_t seq_create(const char* path, uint16_t record_size) {
+  if (!path || !record_size_fits(record_size)) return engine_fail(ERR_BAD_ARGUMENT);
+  if (!free_slot()) return engine_fail(SEQ_ERR_TOO_MANY_OPEN);
+  BlockFile* bf = blk_open(path, MODE_CREATE, SEQ_HEADER_SIZE, (uint16_t)(record_size + 8), 0);
+  if (!bf) return -1;
+  RecordFileHeader h{};
+  h.record_size = record_size;
+  uint8_t b[SEQ_HEADER_SIZE];
+  encode_header(&h, b);
+  int16_t r = blk_put_header(bf, b);
+  int16_t code = error_word;
+  if (blk_close(bf) != 0 && r == 0) return -1;
+  if (r != 0) return engine_fail(code);
+  error_word = 0;
+  return 0;
+}
+
+static void release(RecordFile* rf) {
+  free(rf->cursor.data);
+  free(rf->io_buffer);
+  memset(rf, 0, sizeof *rf);
+}
+
+RecordFile* seq_open(const char* path, const char* mode) {
+  if (!path || !mode || (strcmp(mode, MODE_READ) != 0 && strcmp(mode, MODE_UPDATE) != 0)) {
+    engine_fail(ERR_BAD_ARGUMENT);
+    return nullptr;
+  }
+  RecordFile* rf = free_slot();
+  if (!rf) {
+    engine_fail(SEQ_ERR_TOO_MANY_OPEN);
+    return nullptr;
+  }
+  BlockFile* bf = blk_open(path, mode, SEQ_HEADER_SIZE, 1, 0);
+  if (!bf) return nullptr;
+  memset(rf, 0, sizeof *rf);
+  rf->block_file = bf;
+  uint8_t b[SEQ_HEADER_SIZE];
+  int16_t r = blk_get_header_field(bf, 0, b, SEQ_HEADER_SIZE);
+  if (r == 0) {
+    decode_header(b, &rf->header);
+    if (!record_size_fits(rf->header.record_size)) r = seq_corrupt();
+  }
+  if (r == 0) r = blk_set_buffering(bf, nullptr, (uint16_t)(rf->header.record_size + 8), SEQ_BUFFERS);
+  if (r == 0) {
+    rf->cursor.data = (uint8_t*)calloc(rf->header.record_size, 1);
+    rf->io_buffer = (uint8_t*)calloc((size_t)rf->header.record_size + 8, 1);
+    if (!rf->cursor.data || !rf->io_buffer) r = engine_fail(ERR_NO_MEMORY);
+  }
+  if (r == 0) r = seq_reload_header(rf);
+  if (r != 0) {
+    int16_t code = error_word;
+    blk_close(bf);
+    release(rf);
+    engine_fail(code);
+    return nullptr;
+  }
+  rf->state = strcmp(mode, MODE_READ) == 0 ? SEQ_READABLE : (SEQ_READABLE | SEQ_WRITABLE);
+  error_word = 0;
+  return rf;
+}
+
+int16_t seq_close(RecordFile* rf) {
+  if (seq_check_handle(rf) != 0) return -1;
+  int16_t result = seq_lock(rf, LOCK_UNLOCK);
+  int16_t code = error_word;
+  if (blk_close(rf->block_file) != 0 && result == 0) {
+    result = -1;
+    code = error_word;
+  }
+  release(rf);
+  error_word = result == 0 ? 0 : code;
+  return result;
+}
+
+void seq_clear_cursor_record(RecordFile* rf) {
+  rf->current = 0;
+  rf->cursor.next = 0;
+  rf->cursor.previous = 0;
+  if (rf->cursor.data) memset(rf->cursor.data, 0, rf->header.record_size);
+}
+
+static void drop_lock(RecordFile* rf) {
+  int16_t code = error_word;
+  blk_lock(rf->block_file, LOCK_UNLOCK, 0, 0);
+  rf->state &= (uint16_t)~(SEQ_LOCKED | SEQ_WRITE_LOCKED);
+  error_word = code;
+}
+
+int16_t seq_lock(RecordFile* rf, int16_t type) {
+  if (seq_check_handle(rf) != 0) return -1;
+  if (type < LOCK_UNLOCK || type > LOCK_WRITE_ALT) return engine_fail(ERR_BAD_ARGUMENT);
+  bool write = type == LOCK_WRITE || type == LOCK_WRITE_ALT;
+  if (type != LOCK_UNLOCK && !(rf->state & (write ? SEQ_WRITABLE : SEQ_READABLE)))
+    return engine_fail(SEQ_ERR_NOT_OPEN);
+  if (type == LOCK_UNLOCK) {
+    seq_clear_cursor_record(rf);
+    int16_t r = blk_lock(rf->block_file, LOCK_UNLOCK, 0, 0);
+    rf->state &= (uint16_t)~(SEQ_LOCKED | SEQ_WRITE_LOCKED);
+    rf->change_depth = 0;
+    return r;
+  }
+  bool reread = !(rf->state & SEQ_LOCKED) || (write && !(rf->state & SEQ_WRITE_LOCKED));
+  if (blk_lock(rf->block_file, type, 0, 0) != 0) return -1;
+  if (reread && seq_reload_header(rf) != 0) {
+    seq_clear_cursor_record(rf);
+    drop_lock(rf);
+    return -1;
+  }
+  rf->state |= SEQ_LOCKED;
+  if (write) rf->state |= SEQ_WRITE_LOCKED;
+  else rf->state &= (uint16_t)~SEQ_WRITE_LOCKED;
+  error_word = 0;
+  return 0;
+}
+
+void seq_fail_change(RecordFile* rf) {
+  int16_t code = error_word;
+  rf->state |= SEQ_FAILED;
+  rf->change_depth = 0;
+  rf->header.flags |= HDR_UPDATING;
+  seq_write_header(rf);
+  error_word = code;
+}
+
+int16_t seq_begin_change(RecordFile* rf) {
+  if (seq_check_handle(rf) != 0) return -1;
+  if (!(rf->state & SEQ_WRITE_LOCKED)) return engine_fail(SEQ_ERR_NOT_LOCKED);
+  if (rf->state & SEQ_FAILED) return engine_fail(SEQ_ERR_CORRUPT);
+  if (rf->change_depth == 0) {
+    rf->header.flags |= HDR_UPDATING;
+    BlockFile* bf = rf->block_file;
+    if (seq_write_header(rf) != 0 || blk_write_header(bf) != 0 || blk_flush_to_disk(bf) != 0) {
+      seq_fail_change(rf);
+      return -1;
+    }
+  }
+  ++rf->change_depth;
+  error_word = 0;
+  return 0;
+}
+
+int16_t seq_end_change(RecordFile* rf) {
+  if (seq_check_handle(rf) != 0) return -1;
+  if (rf->state & SEQ_FAILED) return engine_fail(SEQ_ERR_CORRUPT);
+  if (rf->change_depth == 0 || --rf->change_depth > 0) {
+    error_word = 0;
+    return 0;
+  }
+  BlockFile* bf = rf->block_file;
+  if (blk_write_blocks(bf) != 0 || blk_flush_to_disk(bf) != 0) {
+    seq_fail_change(rf);
+    return -1;
+  }
+  rf->header.flags &= (uint16_t)~HDR_UPDATING;
+  if (seq_write_header(rf) != 0 || blk_write_header(bf) != 0 || blk_flush_to_disk(bf) != 0) {
+    seq_fail_change(rf);
+    return -1;
+  }
+  error_word = 0;
+  return 0;
+}

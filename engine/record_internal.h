@@ -1,0 +1,13 @@
+// Routines shared by the source files of the record layer.
+#pragma once
+#include <cstdint>
+
+#include "engine/record_file.h"
+
+int16_t seq_check_handle(RecordFile* rf);   // 0, or -1 with 22 / -23
+int16_t seq_read_block(RecordFile* rf, uint32_t block);
+int16_t seq_write_block(RecordFile* rf, uint32_t block);
+void seq_clear_cursor_record(RecordFile* rf);
+int16_t seq_write_header(RecordFile* rf);   // header bytes 4..19 from the copy
+int16_t seq_reload_header(RecordFile* rf);
+void seq_fail_change(RecordFile* rf);

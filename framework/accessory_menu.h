@@ -1,0 +1,38 @@
+// The menu of boxed numbered choices: the Calendar and Activity Tickler main
+// menus of the desk accessories (program_number 7 and 8) and the planner's
+// Select Phase Menu (program_number 9).
+#pragma once
+#include <cstdint>
+
+// Phase menu: the chosen digit '1'..'6', also in menu_choice (Esc returns
+// the planner to the shell). Accessory menus: 0; the choice is left in
+// run_mode and accessory_submode.
+int16_t run_main_menu();
+
+// ---- The pieces of the menu, shared by its drawing and its input ----
+
+struct MenuForm {
+  int16_t screen_code;
+  const char* title_start;
+  const char* title_end;
+  int16_t items;          // digit items 1..items
+  int16_t has_exit;       // the accessory form's Exit item
+  int16_t bar_type;
+  int16_t bar_key_count;
+  const char* help_id;
+};
+
+struct MenuZone {
+  int16_t x1, y1, x2, y2;
+};
+
+// The form of the running program and run mode.
+const MenuForm* current_menu_form();
+// Box of item index k (0..5; the accessory form's Exit item is index 4).
+MenuZone menu_item_box(int16_t k);
+void draw_menu_item(const MenuForm* form, int16_t k, int16_t highlighted);
+void draw_main_menu(const MenuForm* form);
+void set_menu_bar_words(const MenuForm* form);
+// The x range of the bar key of `code` (27, '1'..'6', 'D') in the form's bar;
+// false when the bar has no such key.
+bool menu_bar_key_range(const MenuForm* form, uint8_t code, int16_t* x1, int16_t* x2);

@@ -1,0 +1,74 @@
+// The program frame: the launch check and its refusal screen, the keyboard
+// traps, graphics and font set-up, the decoding of the shell's argument
+// vector, and the return to the shell with its failure path.
+//
+// Every program is started by TORVA.EXE with a fixed vector and ends by
+// replacing its own process with TORVA.EXE, handing back a second one:
+//   "0" "TORVA.EXE" "10" program "mouse help" "import code" "import flag"
+//   "pointer" and a null entry.
+#pragma once
+#include <cstdint>
+
+int16_t edition_code();   // 200, the edition of this build
+
+[[noreturn]] void cant_run_directly(int16_t file_number);
+void traps_on();
+void traps_off();
+void load_fonts();
+void free_fonts();
+[[noreturn]] void show_font_error(int16_t index);   // 1..6 in loading order
+void show_return_message(int16_t program);
+[[noreturn]] void return_to_shell_from_module(int16_t after_error);
+[[noreturn]] void fatal_exit();
+void clean_videobuf();
+
+// The return of the planner, the expense and the call report programs,
+// defined by each of them.
+[[noreturn]] void return_to_shell(int16_t after_error);
+
+// ---- Shared steps of the start-up sequence ----
+
+// argv[i] as the program sees it; a missing entry counts as "".
+const char* shell_arg(int argc, char** argv, int index);
+// The run time's ASCII-to-integer conversion of argv[i] (a non-number is 0).
+int16_t shell_arg_number(int argc, char** argv, int index);
+
+// argv[1] against the program's own name, byte for byte; a mismatch shows
+// the refusal screen with the program's file number and ends the process.
+void launch_check(int argc, char** argv, const char* own_name, int16_t file_number);
+
+// Display type 5 (640 x 350, 16 colours) and graphics mode.
+void start_graphics();
+void build_halftone_pattern();
+
+// Steps 1 to 8 of every start-up: launch check, traps on, the words that
+// start from known values (standalone_accessory 0, the icon_keycon_flags),
+// graphics, fonts, halftone pattern, hover box, program_number, parameters.
+void frame_start(int argc, char** argv, const char* own_name, int16_t file_number,
+                 int16_t program);
+
+// The customer name of argv[6] into the slot argv[7] names (1..16, any
+// other value selects slot 1): name_slot is set, the copy is bounded to the
+// slot, and every 0x1F among the first blank_limit bytes becomes a blank.
+void receive_customer_name(int argc, char** argv, int16_t blank_limit);
+
+// entry_kind-like words: 1 for run mode 15, 2 for run mode 5, else unchanged.
+void set_entry_kind(int16_t* kind);
+
+// ---- The return vector ----
+constexpr int RETURN_ENTRIES = 9;
+
+struct ReturnVector {
+  char text[RETURN_ENTRIES - 1][12];
+  char* entry[RETURN_ENTRIES];   // the last is null
+};
+
+// Builds the outgoing vector; import_case allows the "49" entries for an
+// import run of the calendar or tickler.
+void build_return_vector(ReturnVector* out, int16_t program, int import_case);
+
+// The steps of every return after the vector: the "Returning To" message
+// (message_code, or none when 0), traps off, fonts freed, the disk store of
+// saved screens removed unless after an error, the process replaced by
+// TORVA.EXE, and the fatal exit when that fails.
+[[noreturn]] void leave_to_shell(ReturnVector* vector, int16_t message_code, int16_t after_error);

@@ -1,0 +1,20 @@
+// The desk-accessory pop-ups opened from a form's header, and the routines
+// that draw and redraw the header's accessory icons.
+#pragma once
+#include <cstdint>
+
+void tickler_popup();
+void calendar_popup();
+void phone_popup();
+
+// Draws accessory `which` (1 tickler, 2 calendar, 3 dialer) in its normal
+// state after an opening was refused.
+void draw_accessory_icons(int16_t which);
+
+// layout: the current keycon_display (9 hidden); part 0 the whole header,
+// 1..3 only that accessory's icon.
+void redraw_form_header(int16_t layout, int16_t part);
+
+// Draws header icon 1..4 in its other form (picture or keycon) and returns
+// the new icon_keycon_flags word; any other `shown` is returned unchanged.
+int16_t toggle_header_icon(int16_t shown, int16_t icon);

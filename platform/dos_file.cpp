@@ -1,0 +1,314 @@
+// DOS-like file calls over POSIX. A DOS name is split at backslashes (and
+// slashes); each component that exists is found whatever the case of its
+// letters (an exact match first, else the smallest case-insensitive match, so
+// the choice is deterministic), and a component that does not exist keeps the
+// caller's spelling. Locks are open-file-description locks over the whole
+// file and never wait. Reads and writes are positioned and loop until the
+// whole count is moved.
+#include "platform/dos_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+int dos_error = 0;
+int (*dos_fault_hook)(int handle, int is_sync, long offset, long count) = nullptr;
+
+static int dos_code_of(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+      return DOS_ENOENT;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return DOS_EACCES;
+    case EEXIST:
+    case ENOTEMPTY:
+      return DOS_EEXIST;
+    case ENOSPC:
+    case EDQUOT:
+      return DOS_ENOSPC;
+    case EAGAIN:
+      return DOS_EBUSY;
+    case ENAMETOOLONG:
+    case EINVAL:
+      return DOS_EINVAL;
+    default:
+      return DOS_EIO;
+  }
+}
+
+static int fail_errno() {
+  dos_error = dos_code_of(errno);
+  return -1;
+}
+
+static bool same_letters(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    unsigned char ca = (unsigned char)*a, cb = (unsigned char)*b;
+    if (ca >= 'a' && ca <= 'z') ca = (unsigned char)(ca - 32);
+    if (cb >= 'a' && cb <= 'z') cb = (unsigned char)(cb - 32);
+    if (ca != cb) return false;
+    if (ca == 0) return true;
+  }
+}
+
+// Appends one component to path (length len), replacing it by the spelling of
+// an existing entry of the folder when the letters match in another case.
+static bool append_component(char* path, int size, int* len, const char* comp, int comp_len) {
+  char want[256];
+  if (comp_len >= (int)sizeof want) return false;
+  memcpy(want, comp, (size_t)comp_len);
+  want[comp_len] = 0;
+  int base = *len;
+  bool need_slash = base > 0 && path[base - 1] != '/';
+  int extra = (need_slash ? 1 : 0) + comp_len;
+  if (base + extra >= size) return false;
+  if (need_slash) path[base++] = '/';
+  memcpy(path + base, want, (size_t)comp_len + 1);
+  struct stat st;
+  bool dots = strcmp(want, ".") == 0 || strcmp(want, "..") == 0;
+  if (dots || lstat(path, &st) == 0) {
+    *len = base + comp_len;
+    return true;
+  }
+  path[base] = 0;
+  DIR* dir = opendir(base == 0 ? "." : path);
+  char best[256] = "";
+  if (dir) {
+    while (struct dirent* ent = readdir(dir)) {
+      if (!same_letters(ent->d_name, want)) continue;
+      if (best[0] == 0 || strcmp(ent->d_name, best) < 0) snprintf(best, sizeof best, "%s", ent->d_name);
+    }
+    closedir(dir);
+  }
+  memcpy(path + base, best[0] ? best : want, (size_t)comp_len + 1);
+  *len = base + comp_len;
+  return true;
+}
+
+int dos_resolve(const char* name, char* path, int size) {
+  if (!name || !path || size < 2) {
+    dos_error = DOS_EINVAL;
+    return -1;
+  }
+  int len = 0;
+  path[0] = 0;
+  const char* p = name;
+  if (*p == '\\' || *p == '/') {
+    path[len++] = '/';
+    path[len] = 0;
+    while (*p == '\\' || *p == '/') ++p;
+  }
+  while (*p) {
+    const char* start = p;
+    while (*p && *p != '\\' && *p != '/') ++p;
+    if (p > start && !append_component(path, size, &len, start, (int)(p - start))) {
+      dos_error = DOS_EINVAL;
+      return -1;
+    }
+    while (*p == '\\' || *p == '/') ++p;
+  }
+  if (len == 0) {
+    dos_error = DOS_ENOENT;
+    return -1;
+  }
+  return 0;
+}
+
+static bool resolve_or_fail(const char* name, char* path, int size) {
+  return dos_resolve(name, path, size) == 0;
+}
+
+int dos_open(const char* name, int mode) {
+  char path[1024];
+  if (!resolve_or_fail(name, path, sizeof path)) return -1;
+  int flags = O_CLOEXEC;
+  if (mode == DOS_READ) flags |= O_RDONLY;
+  else if (mode == DOS_READWRITE) flags |= O_RDWR;
+  else if (mode == DOS_TRUNCATE) flags |= O_RDWR | O_CREAT | O_TRUNC;
+  else {
+    dos_error = DOS_EINVAL;
+    return -1;
+  }
+  int fd = open(path, flags, 0666);
+  if (fd < 0) return fail_errno();
+  return fd;
+}
+
+int dos_create_new(const char* name) {
+  char path[1024];
+  if (!resolve_or_fail(name, path, sizeof path)) return -1;
+  int fd = open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return fail_errno();
+  return fd;
+}
+
+int dos_close(int handle) {
+  if (close(handle) != 0) return fail_errno();
+  return 0;
+}
+
+long dos_read_at(int handle, long offset, void* buf, long count) {
+  long done = 0;
+  while (done < count) {
+    ssize_t n = pread(handle, (char*)buf + done, (size_t)(count - done), (off_t)(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail_errno();
+    }
+    if (n == 0) break;
+    done += n;
+  }
+  return done;
+}
+
+static long write_all(int handle, long offset, const void* buf, long count) {
+  long done = 0;
+  while (done < count) {
+    ssize_t n = pwrite(handle, (const char*)buf + done, (size_t)(count - done), (off_t)(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return done > 0 ? done : fail_errno();
+    }
+    if (n == 0) {
+      dos_error = DOS_ENOSPC;
+      return done;
+    }
+    done += n;
+  }
+  return done;
+}
+
+long dos_write_at(int handle, long offset, const void* buf, long count) {
+  int fault = dos_fault_hook ? dos_fault_hook(handle, 0, offset, count) : 0;
+  switch (fault) {
+    case 0:
+      return write_all(handle, offset, buf, count);
+    case DOS_FAULT_FULL:
+      dos_error = DOS_ENOSPC;
+      return -1;
+    case DOS_FAULT_SHORT: {
+      long n = write_all(handle, offset, buf, count / 2);
+      if (n >= 0) dos_error = DOS_ENOSPC;
+      return n;
+    }
+    case DOS_FAULT_LOST:
+      return count;
+    case DOS_FAULT_TORN:
+      if (write_all(handle, offset, buf, count < 512 ? count : 512) < 0) return -1;
+      return count;
+    default:
+      dos_error = DOS_EIO;
+      return -1;
+  }
+}
+
+int dos_sync(int handle) {
+  int fault = dos_fault_hook ? dos_fault_hook(handle, 1, 0, 0) : 0;
+  if (fault == DOS_FAULT_LOST || fault == DOS_FAULT_TORN) return 0;
+  if (fault == DOS_FAULT_FULL) {
+    dos_error = DOS_ENOSPC;
+    return -1;
+  }
+  if (fault != 0) {
+    dos_error = DOS_EIO;
+    return -1;
+  }
+  if (fdatasync(handle) != 0) return fail_errno();
+  return 0;
+}
+
+long dos_size(int handle) {
+  struct stat st;
+  if (fstat(handle, &st) != 0) return fail_errno();
+  return (long)st.st_size;
+}
+
+int dos_lock(int handle, int kind) {
+  struct flock fl;
+  memset(&fl, 0, sizeof fl);
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 0;
+  fl.l_len = 0;
+  if (kind == DOS_LOCK_NONE) fl.l_type = F_UNLCK;
+  else if (kind == DOS_LOCK_SHARED) fl.l_type = F_RDLCK;
+  else if (kind == DOS_LOCK_EXCLUSIVE) fl.l_type = F_WRLCK;
+  else {
+    dos_error = DOS_EINVAL;
+    return -1;
+  }
+  while (fcntl(handle, F_OFD_SETLK, &fl) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EACCES || errno == EAGAIN) {
+      dos_error = DOS_EBUSY;
+      return -1;
+    }
+    return fail_errno();
+  }
+  return 0;
+}
+
+int dos_exists(const char* name) {
+  char path[1024];
+  if (!resolve_or_fail(name, path, sizeof path)) return 0;
+  struct stat st;
+  return stat(path, &st) == 0 ? 1 : 0;
+}
+
+int dos_delete(const char* name) {
+  char path[1024];
+  if (!resolve_or_fail(name, path, sizeof path)) return -1;
+  if (unlink(path) != 0) return fail_errno();
+  return 0;
+}
+
+int dos_rename(const char* from, const char* to) {
+  char src[1024], dst[1024];
+  if (!resolve_or_fail(from, src, sizeof src) || !resolve_or_fail(to, dst, sizeof dst)) return -1;
+  struct stat st;
+  if (lstat(src, &st) != 0) return fail_errno();
+  // A target that exists is refused, unless it is the source itself under
+  // another spelling of its letters (a change of case only).
+  struct stat dt;
+  if (lstat(dst, &dt) == 0 && !(dt.st_dev == st.st_dev && dt.st_ino == st.st_ino)) {
+    dos_error = DOS_EEXIST;
+    return -1;
+  }
+  // The new name keeps the caller's spelling of its last component; the
+  // resolved path differs from it only in the case of those letters.
+  const char* leaf = to + strlen(to);
+  while (leaf > to && leaf[-1] != '\\' && leaf[-1] != '/') --leaf;
+  size_t leaf_len = strlen(leaf), dst_len = strlen(dst);
+  if (leaf_len > 0 && leaf_len <= dst_len) memcpy(dst + dst_len - leaf_len, leaf, leaf_len);
+  if (rename(src, dst) != 0) return fail_errno();
+  return 0;
+}
+
+int dos_make_dir(const char* name) {
+  char path[1024];
+  if (!resolve_or_fail(name, path, sizeof path)) return -1;
+  if (mkdir(path, 0777) != 0) return fail_errno();
+  return 0;
+}
+
+int dos_remove_dir(const char* name) {
+  char path[1024];
+  if (!resolve_or_fail(name, path, sizeof path)) return -1;
+  if (rmdir(path) != 0) return fail_errno();
+  return 0;
+}
+
+FILE* dos_fopen(const char* name, const char* mode) {
+  char path[1024];
+  if (!mode || !resolve_or_fail(name, path, sizeof path)) return nullptr;
+  FILE* f = fopen(path, mode);
+  if (!f) fail_errno();
+  return f;
+}

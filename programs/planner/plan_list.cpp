@@ -1,0 +1,278 @@
+// The input loop of the plan list: letters and clicks pick a plan, F4 and F6
+// move one group up or down, the scroll bars move through the groups, F10
+// shows help, Esc leaves; with mouse help on the entries, keys, bar and
+// header icons show their prompts.
+#include "programs/planner/plan_list.h"
+
+#include <cstdio>
+
+#include "framework/command_bar.h"
+#include "framework/header_icons.h"
+#include "framework/icons.h"
+#include "framework/list_bars.h"
+#include "framework/mouse_driver.h"
+#include "framework/run_state.h"
+#include "framework/screen.h"
+#include "help/help_screens.h"
+#include "help/mouse_help.h"
+#include "platform/keyboard.h"
+#include "platform/timer.h"
+#include "programs/planner/plan_list_parts.h"
+#include "programs/planner/plan_records.h"
+
+namespace {
+
+constexpr int16_t MSG_ILLEGAL_INPUT = 1;
+constexpr int16_t MSG_NO_ENTRY = 309;
+constexpr int16_t MAIN_BAR = 600;
+constexpr int16_t PAGE_BAR = 25;
+constexpr int16_t STEP_X = 610;   // a point inside the main bar for the F4 and F6 steps
+
+enum class Hover { NONE, ENTRY, KEYS, BAR, HEADER };
+
+struct ListRun {
+  int32_t count;
+  bool dragging;      // a thumb drag stopped at an end of its track
+  Hover family;
+  int16_t state;
+  int16_t help_state; // the header's Mouse Help click state (0 off, 10 on)
+};
+
+bool inside(int16_t x, int16_t y, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+}
+
+void erase_prompt(ListRun& run) {
+  if (run.state != 0) show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
+  run.family = Hover::NONE;
+  run.state = 0;
+}
+
+void animate(uint8_t code) {
+  if (keycon_display == KEYCONS_HIDDEN) return;
+  command_key = code;
+  for (bar_flash_step = 0; bar_flash_step < 2; bar_flash_step++) draw_command_keys(0, 3 * bar_flash_step);
+}
+
+void set_up(ListRun& run) {
+  setup_screen_pointer(10, 40, 630, 340, 620, 300);
+  clear_work_area(15, 1);
+  draw_plan_list_title();
+  list_bars_drawn = list_bar_redraw = page_bar_redraw = list_page = 0;
+  list_thumb_moved = page_thumb_moved = 0;
+  list_track_top = 110;
+  list_thumb_y = list_thumb_prev = page_thumb_y = page_thumb_prev = 111;
+  list_bar_mouse_y = page_bar_mouse_y = 111;
+  run.count = count_plan_records();
+  run.dragging = false;
+  run.help_state = mouse_help_on == 1 ? 10 : 0;
+}
+
+void refill(ListRun& run) {
+  fill_plan_list(run.count);
+  list_bar_redraw = page_bar_redraw = 0;
+  list_thumb_moved = page_thumb_moved = 0;
+  show_mouse();
+}
+
+bool last_group_shown(const ListRun& run) { return 16 * plan_list_group() >= run.count; }
+
+// One group up or down: the F4 and F6 keys and bar keys (code '>' or '@',
+// which the step animates) or an arrow of the bar (code 0).
+void step_up(ListRun& run, int16_t x, uint8_t code) {
+  if (run.dragging || plan_list_group() <= 1) return;
+  command_key = code;
+  scroll_list_up(x, 0, MAIN_BAR, PAGE_BAR, run.count);
+  refill(run);
+}
+
+void step_down(ListRun& run, int16_t x, uint8_t code) {
+  if (run.dragging || last_group_shown(run)) return;
+  command_key = code;
+  scroll_list_down(x, 0, MAIN_BAR, PAGE_BAR, run.count);
+  refill(run);
+}
+
+void show_help() {
+  animate('D');
+  snprintf(help_screen_id, sizeof help_screen_id, "%s", run_mode == RUN_MODE_PRINT ? "159" : "078");
+  show_help_screens();
+  command_key = 0;
+}
+
+void leave() {
+  animate(27);
+  draw_action_bar(200, 100, 255);
+  nav_code = 0;
+  field_entry_state = 0;
+  run_mode = RUN_MODE_LEAVE;
+}
+
+// A pick of entry i: true when a plan was chosen.
+bool pick(int16_t i) {
+  if (plan_slot_empty(i)) {
+    show_message(MSG_NO_ENTRY);
+    return false;
+  }
+  name_slot = static_cast<uint8_t>(i);
+  if (run_mode != RUN_MODE_PRINT) {
+    highlight_list_entry(static_cast<int16_t>('a' + i));
+    tmr_delay_ticks(12);
+  }
+  draw_action_bar(200, 100, 255);
+  return true;
+}
+
+// The entry under a click, -1 for none.
+int16_t entry_at(int16_t x, int16_t y) {
+  int16_t column = -1;
+  if (x >= 62 && x <= 290) column = 0;
+  if (x >= 326 && x <= 554) column = 1;
+  if (column < 0 || y < 110) return -1;
+  int16_t row = static_cast<int16_t>((y - 110) / 17);
+  if (row > 7 || y > 123 + 17 * row) return -1;
+  return static_cast<int16_t>(2 * row + column);
+}
+
+bool on_bar(const ListRun& run, int16_t x) {
+  bool on_main = x >= MAIN_BAR && x <= MAIN_BAR + 21 && run.count > 16;
+  bool on_page = list_is_long(run.count) != 0 && x >= PAGE_BAR && x <= PAGE_BAR + 21;
+  return on_main || on_page;
+}
+
+bool on_track(const ListRun& run, int16_t x, int16_t y) {
+  return on_bar(run, x) && y >= list_track_top && y <= list_track_top + 126;
+}
+
+// The left button went down on a track: the thumb follows the pointer.
+void drag(ListRun& run, int16_t x, int16_t y) {
+  int16_t result = drag_scroll_thumb(x, y, MAIN_BAR, PAGE_BAR);
+  run.dragging = result == 0;
+  refill(run);
+}
+
+// A click of either button counts when its release is reported; the click
+// is where the button went up.
+bool take_click(int16_t* x, int16_t* y) {
+  for (int16_t button = 0; button < 2; button++) {
+    int16_t rx = mouse_release_x(button);
+    if (mouse_release_count == 0) continue;
+    *y = mouse_release_y(button);
+    *x = rx;
+    return true;
+  }
+  return false;
+}
+
+// 1 when the list ends (a pick or Esc), 0 to go on.
+int16_t key(ListRun& run) {
+  int c = kbd_read();
+  erase_prompt(run);
+  if (c == 0) {
+    int scan = kbd_read();
+    if (scan == '>') step_up(run, STEP_X, '>');
+    if (scan == '@') step_down(run, STEP_X, '@');
+    if (scan == 'D') show_help();
+    return 0;
+  }
+  if (c == 27) {
+    leave();
+    return 1;
+  }
+  if (c >= 'A' && c <= 'P') c = c - 'A' + 'a';
+  if (c >= 'a' && c <= 'p') return pick(static_cast<int16_t>(c - 'a')) ? 1 : 0;
+  show_message(MSG_ILLEGAL_INPUT);
+  return 0;
+}
+
+int16_t click(ListRun& run, int16_t x, int16_t y) {
+  fprintf(stderr, "DBG click %d %d group %d\n", x, y, (int)plan_list_group());
+  erase_prompt(run);
+  int16_t entry = entry_at(x, y);
+  if (entry >= 0) return pick(entry) ? 1 : 0;
+  bool shown = keycon_display != KEYCONS_HIDDEN;
+  if (shown && y >= 300 && y <= 331) {
+    if (x >= 101 && x <= 145) {
+      leave();
+      return 1;
+    }
+    if (x >= 233 && x <= 277) step_up(run, STEP_X, '>');
+    if (x >= 365 && x <= 409) step_down(run, STEP_X, '@');
+    if (x >= 497 && x <= 541) show_help();
+    return 0;
+  }
+  if (!shown && inside(x, y, 525, 45, 565, 73)) {
+    draw_help_keycon(10, 525, 45);
+    show_help();
+    draw_help_keycon(5, 525, 45);
+    return 0;
+  }
+  int16_t top = list_track_top;
+  if (on_bar(run, x)) {
+    if (y >= top - 15 && y < top) step_up(run, x, 0);
+    if (y > top + 126 && y <= top + 141) step_down(run, x, 0);
+    return 0;
+  }
+  run.help_state = click_header_icons(x, y, run.help_state);
+  return 0;
+}
+
+void hover(ListRun& run, int16_t x, int16_t y) {
+  if (kbd_hit()) return;
+  if (run.family == Hover::NONE || run.family == Hover::ENTRY) {
+    int16_t entry = inside(x, y, 65, 111, 290, 247) || inside(x, y, 329, 111, 554, 247) ? entry_at(x, y) : -1;
+    bool in_block = inside(x, y, 65, 111, 290, 247) || inside(x, y, 329, 111, 554, 247);
+    if (run.family == Hover::ENTRY && !in_block) {
+      erase_prompt(run);
+    } else if (entry >= 0) {
+      int16_t code = static_cast<int16_t>(300 + 10 * (entry % 2) + entry / 2 + 1);
+      if (run.family == Hover::NONE) show_mouse_help(MH_FRAME_ONLY, 245, 145);
+      if (code != run.state) show_letter_prompt(code, 0, 245, 145);
+      run.family = Hover::ENTRY;
+      run.state = code;
+    }
+    if (run.family == Hover::ENTRY) return;
+  }
+  if (run.family == Hover::NONE || run.family == Hover::KEYS) {
+    run.state = hover_four_keycons(x, y, run.state, 20, 36, 32, 33);
+    run.family = run.state != 0 ? Hover::KEYS : Hover::NONE;
+    if (run.family == Hover::KEYS) return;
+  }
+  if ((run.family == Hover::NONE || run.family == Hover::BAR) && run.count > 16) {
+    run.state = hover_scroll_bar(x, y, run.state, 400, 401, 402);
+    run.family = run.state != 0 ? Hover::BAR : Hover::NONE;
+    if (run.family == Hover::BAR) return;
+  }
+  run.state = hover_header_icons(x, y, run.state);
+  run.family = run.state != 0 ? Hover::HEADER : Hover::NONE;
+}
+
+}  // namespace
+
+int16_t plan_list() {
+  ListRun run = {0, false, Hover::NONE, 0, 0};
+  set_up(run);
+  refill(run);
+  draw_action_bar(1, 100, 255);
+  tmr_delay_ticks(4);
+  show_mouse();
+  for (;;) {
+    int16_t done = 0;
+    // Buttons and position from one reading of the driver.
+    MouseRegs status = {3, 0, 0, 0, nullptr};
+    call_mouse_driver(&status);
+    if ((status.bx & 1) != 0 && on_track(run, status.cx, status.dx)) {
+      erase_prompt(run);
+      drag(run, status.cx, status.dx);
+      continue;
+    }
+    int16_t x, y;
+    if (take_click(&x, &y)) {
+      done = click(run, x, y);
+    } else if (mouse_help_on == 1) {
+      hover(run, status.cx, status.dx);
+    }
+    if (done == 0 && kbd_hit()) done = key(run);
+    if (done != 0) return 0;
+  }
+}

@@ -1,0 +1,138 @@
+// The plan list's picture: its title and header, and the filling of the
+// sixteen entries of the group the scroll bar's thumb stands on. Entry i
+// (0..15) stands in column i mod 2 and row i div 2; it shows the customer
+// name and, for every plan but a customer's first, "-" and the plan number.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/command_bar.h"
+#include "framework/frame.h"
+#include "framework/icons.h"
+#include "framework/lock_retry.h"
+#include "framework/run_state.h"
+#include "framework/screen.h"
+#include "platform/display.h"
+#include "platform/text.h"
+#include "platform/timer.h"
+#include "programs/planner/plan_list.h"
+#include "programs/planner/plan_list_parts.h"
+#include "programs/planner/plan_records.h"
+
+namespace {
+
+constexpr int16_t MSG_NO_PLANS = 371;
+constexpr int16_t DBE_LOCK = 19;
+constexpr int16_t DBE_CLOSE = 39;
+constexpr int ENTRY_NAME_MAX = 30;
+
+void entry_style() {
+  txt_set_font(font_hlv13);
+  txt_set_face(33);
+  txt_set_spacing(1);
+  txt_set_colors(5, 15);
+  txt_set_align(TXT_LEFT, TXT_TOP);
+}
+
+int16_t char_width(char c) {
+  char one[2] = {c, '\0'};
+  int w = txt_string_width(one);
+  return static_cast<int16_t>(w < 0 ? 0 : w);
+}
+
+void draw_plan_entry(int16_t i) {
+  const char* key = name_slots[i].name;
+  int16_t x = plan_entry_x(i);
+  int16_t y = plan_entry_y(i);
+  entry_style();
+  int n = 0;
+  for (; n < ENTRY_NAME_MAX && n < PLAN_KEY_SIZE && key[n] != '\0' && key[n] != PLAN_KEY_SEPARATOR; n++) {
+    char one[2] = {key[n], '\0'};
+    txt_draw(x, y, one);
+    x = static_cast<int16_t>(x + char_width(key[n]) + 2);
+  }
+  const char* separator = static_cast<const char*>(memchr(key, PLAN_KEY_SEPARATOR, PLAN_KEY_SIZE));
+  if (separator == nullptr) return;
+  char digits[6] = {0};
+  memcpy(digits, separator + 1, strnlen(separator + 1, 5));
+  char number[8];
+  snprintf(number, sizeof number, "%d", atoi(digits));
+  if (strcmp(number, "1") == 0) return;
+  txt_draw(x, y, "-");
+  txt_draw(x + txt_string_width("-") + 2, y, number);
+}
+
+[[noreturn]] void fail_db(int16_t code) {
+  show_db_error(code);
+  return_to_shell(1);
+}
+
+}  // namespace
+
+int16_t plan_entry_x(int16_t i) { return i % 2 == 0 ? 85 : 350; }
+
+int16_t plan_entry_y(int16_t i) { return static_cast<int16_t>(110 + 17 * (i / 2)); }
+
+int32_t plan_list_group() { return 111 * static_cast<int32_t>(list_page) + (list_thumb_y - 110); }
+
+void draw_plan_list_title() {
+  char title[64];
+  snprintf(title, sizeof title, "%sSales Cycle Plan Select Customer Menu ",
+           run_mode == RUN_MODE_PRINT ? " Print " : " Edit ");
+  txt_set_font(font_hlv16);
+  txt_set_spacing(3);
+  txt_set_face(33);
+  txt_set_align(TXT_LEFT, TXT_TOP);
+  text_width_scratch = static_cast<int16_t>(txt_string_width(title));
+  draw_text_plate(305, 50);
+  txt_set_font(font_hlv16);
+  txt_set_spacing(3);
+  txt_set_face(33);
+  txt_set_colors(14, 15);
+  txt_set_align(TXT_CENTER, TXT_TOP);
+  txt_draw(310, 50, title);
+  txt_set_align(TXT_LEFT, TXT_TOP);
+  draw_mouse_help_icon(mouse_help_on == 1 ? 10 : 5, 575, 45);
+  show_command_bar(5);
+  if (keycon_display == KEYCONS_HIDDEN) {
+    gfx_set_color(15);
+    gfx_fill_rect(11, 290, 629, 339);
+    draw_help_keycon(5, 525, 45);
+    draw_keycon(10, 575, 305);
+  } else {
+    draw_keycon(5, 525, 45);
+  }
+  screen_code = 99;
+}
+
+void fill_plan_list(int32_t count) {
+  KeyedDb* db = kdb_open("SALESPLN.TDB", "r", PLAN_FIELD_COUNT, plan_field_table);
+  if (db == nullptr) {
+    show_message(MSG_NO_PLANS);
+    return_to_shell(1);
+  }
+  if (lock_with_retry(db, LOCK_READ_ALT) != 0) fail_db(DBE_LOCK);
+  list_scroll_bar(count);
+  for (int16_t i = 0; i < 16; i++) {
+    memset(&name_slots[i], 0, sizeof name_slots[i]);
+    gfx_set_color(15);
+    gfx_fill_rect(plan_entry_x(i), plan_entry_y(i), plan_entry_x(i) + 206, plan_entry_y(i) + 12);
+  }
+  int32_t skip = 16 * (plan_list_group() - 1);
+  bool more = kdb_record_count(db) > 0 && kdb_first_by_key(db, 0) == 0;
+  for (int32_t n = 0; more && n < skip; n++) more = kdb_next_by_key(db, 0) == 0 && kdb_has_current_key(db, 0);
+  for (int16_t i = 0; more && i < 16; i++) {
+    if (kdb_get_field(db, 0, name_slots[i].name) != 0) break;
+    name_slots[i].name[PLAN_KEY_SIZE - 1] = '\0';
+    draw_plan_entry(i);
+    more = kdb_next_by_key(db, 0) == 0 && kdb_has_current_key(db, 0);
+  }
+  if (kdb_close(db) != 0) fail_db(DBE_CLOSE);
+  tmr_delay_ticks(4);
+}
+
+bool plan_slot_empty(int16_t i) {
+  unsigned char c = static_cast<unsigned char>(name_slots[i].name[0]);
+  return !(isalnum(c) || ispunct(c) || c == ' ');
+}

@@ -1,0 +1,119 @@
+// The delivered organizer parameters: the data tool makes TRVPARAM.TDB
+// through the record engine with the delivered settings, and never touches a
+// parameters file that is already there.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/data_tool.h"
+#include "engine/keyed_db.h"
+#include "framework/run_state.h"
+
+namespace fs = std::filesystem;
+
+// The record as stored: key "2", keycons shown (0), video mode 3, area code
+// "000", spare word 0, printer available (1), rate "00", byte 17 zero.
+static const unsigned char DELIVERED[18] = {'2', 0, 0, 0, 3, 0, '0', '0', '0', 0,
+                                            0,   0, 1, 0, '0', '0', 0, 0};
+
+static const FieldDef params_fields[] = {
+    {0, 2, FT_STRING, FIELD_KEY | FIELD_UNIQUE, "TRVPARAM.TDX"},
+    {2, 2, FT_STRING, 0, ""},
+    {4, 2, FT_STRING, 0, ""},
+    {6, 4, FT_STRING, 0, ""},
+    {10, 2, FT_STRING, 0, ""},
+    {12, 2, FT_STRING, 0, ""},
+    {14, 3, FT_STRING, 0, ""},
+};
+
+// Reads the record with key "2" through the engine; false when it is not there.
+static bool read_params(const char* path, unsigned char* record) {
+  KeyedDb* db = kdb_open(path, "r", 7, params_fields);
+  if (db == nullptr) return false;
+  bool found = kdb_lock(db, LOCK_READ_ALT) == 0 && kdb_find_by_key(db, 0, "2") == 1 &&
+               kdb_get_record(db, record) == 0 && kdb_record_count(db) == 1;
+  kdb_close(db);
+  return found;
+}
+
+static std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class DeliveredParams : public ::testing::Test {
+ protected:
+  fs::path dir, old_dir;
+  void SetUp() override {
+    char pattern[] = "/tmp/torva_data_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    old_dir = fs::current_path();
+    fs::current_path(dir);
+  }
+  void TearDown() override {
+    fs::current_path(old_dir);
+    fs::remove_all(dir);
+  }
+};
+
+TEST_F(DeliveredParams, RecordHoldsTheDeliveredSettings) {
+  OrganizerParams params;
+  fill_delivered_params(&params);
+  EXPECT_EQ(std::memcmp(&params, DELIVERED, sizeof DELIVERED), 0);
+  ASSERT_EQ(make_params_file(), 0);
+  unsigned char record[18];
+  ASSERT_TRUE(read_params("TRVPARAM.TDB", record));
+  EXPECT_EQ(std::memcmp(record, DELIVERED, sizeof DELIVERED), 0);
+}
+
+struct PresentCase {
+  const char* what;
+  const char* existing;
+  const char* not_made;
+};
+
+TEST_F(DeliveredParams, ExistingFileIsNeverTouched) {
+  const PresentCase cases[] = {
+      {"data file", "TRVPARAM.TDB", "TRVPARAM.TDX"},
+      {"index only", "TRVPARAM.TDX", "TRVPARAM.TDB"},
+      {"other case", "trvparam.tdb", "TRVPARAM.TDX"},
+  };
+  for (const PresentCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+    std::ofstream(c.existing, std::ios::binary) << "the user's own bytes";
+    ASSERT_EQ(make_params_file(), 0);
+    EXPECT_EQ(read_bytes(c.existing), "the user's own bytes");
+    EXPECT_FALSE(fs::exists(c.not_made));
+  }
+}
+
+TEST_F(DeliveredParams, SecondRunLeavesTheMadeFileAlone) {
+  ASSERT_EQ(make_params_file(), 0);
+  std::string data = read_bytes("TRVPARAM.TDB");
+  std::string index = read_bytes("TRVPARAM.TDX");
+  ASSERT_EQ(make_params_file(), 0);
+  EXPECT_EQ(read_bytes("TRVPARAM.TDB"), data);
+  EXPECT_EQ(read_bytes("TRVPARAM.TDX"), index);
+}
+
+// The build runs the tool into the run directory.
+TEST_F(DeliveredParams, RunDirectoryHoldsTheDeliveredFile) {
+  fs::path delivered = fs::path(TORVA_BIN_DIR) / "TRVPARAM.TDB";
+  ASSERT_TRUE(fs::exists(delivered));
+  ASSERT_TRUE(fs::exists(fs::path(TORVA_BIN_DIR) / "TRVPARAM.TDX"));
+  fs::copy_file(delivered, dir / "TRVPARAM.TDB");
+  fs::copy_file(fs::path(TORVA_BIN_DIR) / "TRVPARAM.TDX", dir / "TRVPARAM.TDX");
+  unsigned char record[18];
+  ASSERT_TRUE(read_params("TRVPARAM.TDB", record));
+  EXPECT_EQ(std::memcmp(record, DELIVERED, sizeof DELIVERED), 0);
+}

@@ -1,0 +1,141 @@
+// The return of the built programs to the shell: the vector handed back,
+// the "Returning To" notice, and the fatal exit when TORVA.EXE is missing,
+// with the screen-save directory emptied and removed.
+#include <algorithm>
+
+#include "frame_run.h"
+
+using namespace frame_e2e;
+
+namespace {
+
+struct ReturnCase {
+  const char* program;
+  Vector args;
+  Vector vector;          // what TORVA.EXE is given
+  const char* returning;  // the red line of the notice, or nullptr for none
+};
+
+const ReturnCase return_cases[] = {
+    {"TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "49", "15", "1", "1", "2"},
+     {"0", "TORVA.EXE", "10", "6", "1", "0", "0", "2"}, "Expense Report"},
+    {"TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "3", "20", "0", "0", "1"},
+     {"0", "TORVA.EXE", "10", "6", "0", "0", "0", "1"}, "Expense Report"},
+    {"TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "49", "9999", "2", "0", "3"},
+     {"0", "TORVA.EXE", "10", "6", "0", "0", "0", "1"}, "Expense Report"},
+    {"TORVA7.EXE", {"TORVA7.EXE", "TORVA7.EXE", "49", "15", "1", "1", "Acme\x1f" "Corp", "3", "2"},
+     {"0", "TORVA.EXE", "10", "5", "1", "0", "0", "2"}, "Sales Call Report"},
+    {"TORVA7.EXE", {"TORVA7.EXE", "TORVA7.EXE", "49", "5", "0", "1", "x", "99", "1"},
+     {"0", "TORVA.EXE", "10", "5", "0", "0", "0", "1"}, "Sales Call Report"},
+    {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "1", "2"},
+     {"0", "TORVA.EXE", "10", "8", "1", "49", "1", "2"}, "Activity Tickler"},
+    {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "0", "1"},
+     {"0", "TORVA.EXE", "10", "8", "1", "49", "0", "1"}, "Activity Tickler"},
+    {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "191", "0", "1", "1", "1", "2"},
+     {"0", "TORVA.EXE", "10", "8", "1", "49", "1", "2"}, "Activity Tickler"},
+    {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "15", "0", "0", "1", "1", "1"},
+     {"0", "TORVA.EXE", "10", "8", "0", "0", "0", "1"}, "Activity Tickler"},
+    {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "9999", "0", "1", "1", "0", "2"},
+     {"0", "TORVA.EXE", "10", "8", "1", "0", "0", "2"}, nullptr},
+    {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "5", "2"},
+     {"0", "TORVA.EXE", "10", "8", "1", "0", "0", "2"}, "Activity Tickler"},
+    {"TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "49", "15", "1", "1", "1", "1", "2"},
+     {"0", "TORVA.EXE", "10", "7", "1", "49", "1", "2"}, "Calendar"},
+    {"TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "10", "15", "1", "1", "1", "1", "2"},
+     {"0", "TORVA.EXE", "10", "7", "1", "0", "0", "2"}, "Calendar"},
+};
+
+class Return : public ProgramRun, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(Return, HandsTheVectorBackToTheShell) {
+  const ReturnCase& c = GetParam();
+  make_shell_stub();
+  EXPECT_EQ(run(c.program, c.args, ""), 0);
+  Vector logged = lines("exec.log");
+  Vector expected = c.vector;
+  expected.push_back("");
+  EXPECT_EQ(logged, expected);
+  // The shell was started with that vector (a script sees entries 1 on).
+  EXPECT_EQ(lines("shell_args.txt"), Vector(c.vector.begin() + 1, c.vector.end()));
+  Vector shown = texts();
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb = picture("snapshot.png", &w, &h);
+  ASSERT_EQ(rgb.size(), 640u * 350u * 3u);
+  size_t corner = (115u * 640u + 200u) * 3u;
+  uint32_t box_corner = (uint32_t(rgb[corner]) << 16) | (uint32_t(rgb[corner + 1]) << 8) | rgb[corner + 2];
+  EXPECT_EQ(box_corner == ega(5), c.returning != nullptr);
+  if (c.returning == nullptr) {
+    EXPECT_TRUE(shown.empty());
+  } else {
+    EXPECT_EQ(shown, (Vector{"Action Window", "Returning To", c.returning, "Main Menu", "Please Wait"}));
+  }
+  EXPECT_EQ(read("stdout.txt"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Return, ::testing::ValuesIn(return_cases));
+
+class FatalExit : public ProgramRun {
+ protected:
+  void make_videobuf(const Vector& files) {
+    fs::create_directory(dir / "VIDEOBUF");
+    for (const std::string& f : files) std::ofstream(dir / "VIDEOBUF" / f) << "saved screen";
+  }
+};
+
+TEST_F(FatalExit, MissingShellEmptiesAndRemovesVideobuf) {
+  make_videobuf({"ABCDEFGH", "QWERTYUI"});
+  EXPECT_EQ(run("TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "49", "15", "1", "1", "2"}, "key ENTER\n"), 0);
+  EXPECT_EQ(lines("exec.log"), (Vector{"0", "TORVA.EXE", "10", "6", "1", "0", "0", "2", ""}));
+  EXPECT_FALSE(fs::exists(dir / "VIDEOBUF"));
+  EXPECT_FALSE(fs::exists(dir / "vidxxx.txt"));
+  EXPECT_EQ(lines("command.log"), (Vector{"dir/b videobuf> vidxxx.txt", "cls"}));
+  Vector shown = texts();
+  Vector box = {"Status Window", "Error ", "Starting the", "Sales TORVA Organizer", "Main Menu"};
+  auto at = std::search(shown.begin(), shown.end(), box.begin(), box.end());
+  EXPECT_NE(at, shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "\" to Continue"), shown.end());
+  EXPECT_EQ(read("stdout.txt"), "\a\a");
+}
+
+TEST_F(FatalExit, OnlyNamesOfEightCapitalsAreDeleted) {
+  make_videobuf({"ABCDEFGH", "KEEP.TXT", "lowercas", "ABCDEFG1", "ABCDEFGHI"});
+  EXPECT_EQ(run("TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "15", "0", "1", "1", "0", "1"}, "key x\n"), 0);
+  EXPECT_TRUE(fs::exists(dir / "VIDEOBUF"));
+  EXPECT_FALSE(fs::exists(dir / "VIDEOBUF" / "ABCDEFGH"));
+  for (const char* kept : {"KEEP.TXT", "lowercas", "ABCDEFG1", "ABCDEFGHI"}) {
+    EXPECT_TRUE(fs::exists(dir / "VIDEOBUF" / kept)) << kept;
+  }
+  EXPECT_FALSE(fs::exists(dir / "vidxxx.txt"));
+}
+
+TEST_F(FatalExit, WithoutVideobufNothingIsListed) {
+  EXPECT_EQ(run("TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "1", "15", "1", "1", "1", "0", "1"}, "key x\n"), 0);
+  EXPECT_EQ(lines("command.log"), (Vector{"cls"}));
+}
+
+// A person at the screen: the script waits at the error box, takes a
+// picture of it, and answers; the picture shows the standard box.
+TEST_F(FatalExit, ScriptSeesTheBoxAndLeavesIt) {
+  EXPECT_EQ(run("TORVA7.EXE", {"TORVA7.EXE", "TORVA7.EXE", "49", "15", "0", "1", "Acme", "1", "1"},
+                "wait 5\nsnap box.png\nkey ENTER\n"),
+            0);
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb = picture("box.png", &w, &h);
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 350);
+  auto colour = [&](int x, int y) {
+    size_t i = (static_cast<size_t>(y) * 640 + x) * 3;
+    return (uint32_t(rgb[i]) << 16) | (uint32_t(rgb[i + 1]) << 8) | rgb[i + 2];
+  };
+  EXPECT_EQ(colour(200, 115), ega(5));   // the box's dark frame
+  EXPECT_EQ(colour(440, 225), ega(5));
+  EXPECT_EQ(colour(203, 118), ega(13));  // its light frame line
+  EXPECT_EQ(colour(300, 118), ega(15));  // the title plate
+  EXPECT_EQ(colour(268, 118), ega(4));   // and its red end
+  EXPECT_EQ(colour(250, 180), ega(15));  // the body
+  EXPECT_EQ(colour(100, 100), ega(3));   // the work area cleared for the return
+  EXPECT_TRUE(has_text("Any Key"));
+  EXPECT_EQ(lines("command.log").back(), "cls");
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Mouse help on the planner's screens: with mouse help on, the pointer over
+// a phase-screen field, a bar key and the plan list's up arrow shows the
+// prompt of its code, and moving away puts the picture back exactly.
+#include "tests/e2e/planner_run.h"
+
+namespace {
+
+using planner_e2e::PlannerDir;
+
+bool has_piece(const PlannerDir& d, const std::string& piece) {
+  for (const std::string& t : d.texts())
+    if (t.find(piece) != std::string::npos) return true;
+  return false;
+}
+
+// New plan, mouse help on (argv[4] "1"), the Prospect entry screen.
+std::vector<std::string> new_plan_args() { return {"TORVA11.EXE", "0", "15", "1", "1", "ACME", "1", "1"}; }
+
+TEST(PlannerHover, PhaseScreenPromptsShowAndLeaveThePictureAsItWas) {
+  struct Case {
+    const char* what;
+    const char* at;       // "x y" over the zone
+    const char* pieces[2];
+  };
+  const Case cases[] = {
+      {"Products field 1", "200 122", {"Product ", "in Box"}},
+      {"Purchase Timeframe", "400 168", {"Purchase", "Timeframe "}},
+      {"Influencer 2 title", "500 260", {"Influencer ", "Title "}},
+      {"Esc bar key", "100 310", {"Sales Cycle", "Main Menu"}},
+      {"F9 bar key", "430 310", {"Switch", "Qualify"}},
+  };
+  for (const Case& c : cases) {
+    PlannerDir d;
+    std::string script = std::string("key 1\nmove 300 203\nwait 2\nsnap before.png\nmove ") + c.at +
+                         "\nwait 2\nsnap during.png\nmove 300 203\nwait 2\nsnap after.png\nkey ESC\n";
+    d.run(new_plan_args(), script);
+    for (const char* piece : c.pieces) EXPECT_TRUE(has_piece(d, piece)) << c.what << ": " << piece;
+    std::string before = d.read("before.png");
+    ASSERT_FALSE(before.empty()) << c.what;
+    EXPECT_TRUE(d.read("during.png") != before) << c.what;
+    EXPECT_TRUE(d.read("after.png") == before) << c.what;
+  }
+}
+
+TEST(PlannerHover, ThePlanListArrowShowsItsPrompt) {
+  PlannerDir d;
+  for (int n = 0; n < 17; n++) ASSERT_EQ(d.new_plan("CUST " + std::to_string(10 + n)), 0);
+  d.run({"TORVA11.EXE", "0", "5", "1", "1", "", "1", "1"},
+        "move 300 270\nwait 2\nsnap before.png\nmove 610 100\nwait 2\nsnap during.png\nmove 300 270\nwait 2\n"
+        "snap after.png\nkey ESC\n");
+  EXPECT_TRUE(has_piece(d, "Up Arrow to Scroll Up"));
+  EXPECT_TRUE(d.read("during.png") != d.read("before.png"));
+  EXPECT_TRUE(d.read("after.png") == d.read("before.png"));
+}
+
+TEST(PlannerHover, WithMouseHelpOffNothingIsShown) {
+  PlannerDir d;
+  d.run({"TORVA11.EXE", "0", "15", "0", "1", "ACME", "1", "1"}, "key 1\nmove 200 122\nwait 2\nkey ESC\n");
+  EXPECT_FALSE(has_piece(d, "in Box"));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The planner's plan file end to end: a new plan from the shell, the lowest
+// free plan number, a changed plan keeping its key, a declined and an
+// accepted deletion.
+#include <algorithm>
+
+#include "tests/e2e/planner_run.h"
+
+namespace {
+
+using planner_e2e::PlannerDir;
+using planner_e2e::plan_key;
+using planner_e2e::record_item;
+using planner_e2e::record_key;
+
+constexpr size_t PROSPECT = 74, QUALIFY = 464, QUALIFY_NAMES = 620, CLOSING = 1114;
+
+// Edit mode from the shell: plan list, the entry's letter, the phase menu's
+// digit, then the keys on the phase screens.
+std::vector<std::string> edit_args() { return {"TORVA11.EXE", "0", "5", "0", "1", "", "1", "1"}; }
+
+TEST(PlannerRecords, NewPlanFromTheShellIsStoredWithItsKeyAndItems) {
+  PlannerDir d;
+  int status = d.new_plan("ACME CORP",
+                          "type Widgets\nkey ENTER\ntype Gears\nkey ENTER\n"
+                          "key F9\ntype Yes\nkey ENTER\nkey F8\nkey F8\ntype Paid\nkey ENTER\n");
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(d.exists("SALESPLN.TDB"));
+  ASSERT_TRUE(d.exists("SALESPLN.TDX"));
+  auto records = d.records();
+  ASSERT_EQ(records.size(), 1u);
+  const std::string& r = records[0];
+  EXPECT_EQ(r.substr(0, 16), plan_key("ACME CORP", 1) + '\0');
+  EXPECT_EQ(record_item(r, PROSPECT, 1), "Widgets");
+  EXPECT_EQ(record_item(r, PROSPECT, 2), "Gears");
+  EXPECT_EQ(record_item(r, QUALIFY, 1), "Yes");
+  EXPECT_EQ(record_item(r, CLOSING, 1), "Paid");
+  EXPECT_EQ(record_item(r, QUALIFY_NAMES, 1), "");
+  std::vector<std::string> back = {"0", "TORVA.EXE", "10", "9", "0", "0", "0", "1"};
+  EXPECT_EQ(d.exec_vector(), back);
+}
+
+TEST(PlannerRecords, TextsAreTrimmedAndCutTo24Characters) {
+  PlannerDir d;
+  d.new_plan("ACME CORP", "type ABCDEFGHIJKLMNOPQRSTUVWXY\ntype Tail   \nkey ENTER\n");
+  auto records = d.records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(record_item(records[0], PROSPECT, 1), "ABCDEFGHIJKLMNOPQRSTUVWX");
+  EXPECT_EQ(record_item(records[0], PROSPECT, 2), "Tail");
+}
+
+TEST(PlannerRecords, NextPlanTakesTheLowestFreeNumber) {
+  PlannerDir d;
+  for (int i = 0; i < 3; i++) ASSERT_EQ(d.new_plan("ACME CORP", "type Plan\nkey ENTER\n"), 0);
+  ASSERT_EQ(d.records().size(), 3u);
+  // Delete plan 2: the list shows ACME CORP, ACME CORP-2, ACME CORP-3.
+  d.run(edit_args(), "key b\nkey 1\nkey F1\nkey Y\n");
+  std::vector<std::string> keys;
+  for (const std::string& r : d.records()) keys.push_back(record_key(r));
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), plan_key("ACME CORP", 2)), 0);
+  d.new_plan("ACME CORP", "type Again\nkey ENTER\n");
+  bool found = false;
+  for (const std::string& r : d.records())
+    if (record_key(r) == plan_key("ACME CORP", 2)) found = record_item(r, PROSPECT, 1) == "Again";
+  EXPECT_TRUE(found);
+  EXPECT_EQ(d.record_count(), 3u);
+}
+
+TEST(PlannerRecords, EditingAStoredPlanKeepsItsKeyAndTheCount) {
+  PlannerDir d;
+  d.new_plan("ACME CORP", "type Widgets\nkey ENTER\n");
+  d.new_plan("BETA", "type One\nkey ENTER\n");
+  ASSERT_EQ(d.record_count(), 2u);
+  d.run(edit_args(), "key a\nkey 1\nkey DOWN\ntype Gears\nkey ENTER\nkey F9\ntype Ok\nkey F2\n");
+  EXPECT_EQ(d.record_count(), 2u);
+  bool found = false;
+  for (const std::string& r : d.records()) {
+    if (record_key(r) != plan_key("ACME CORP", 1)) continue;
+    found = true;
+    EXPECT_EQ(record_item(r, PROSPECT, 1), "Widgets");
+    EXPECT_EQ(record_item(r, PROSPECT, 2), "Gears");
+    EXPECT_EQ(record_item(r, QUALIFY, 1), "Ok");
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST(PlannerRecords, DecliningTheDeleteLeavesBothFilesAsTheyWere) {
+  PlannerDir d;
+  d.new_plan("ACME CORP", "type Widgets\nkey ENTER\n");
+  std::string tdb = d.read("SALESPLN.TDB"), tdx = d.read("SALESPLN.TDX");
+  d.run(edit_args(), "key a\nkey 1\nkey F1\nkey N\nkey ESC\n");
+  EXPECT_EQ(d.read("SALESPLN.TDB"), tdb);
+  EXPECT_EQ(d.read("SALESPLN.TDX"), tdx);
+  EXPECT_TRUE(d.shown("Are You Sure"));
+  d.run(edit_args(), "key a\nkey 1\nkey F1\nkey Y\n");
+  EXPECT_EQ(d.record_count(), 0u);
+  EXPECT_TRUE(d.records().empty());
+}
+
+TEST(PlannerRecords, EscOnAPhaseScreenLeavesWithoutStoring) {
+  PlannerDir d;
+  d.new_plan("ACME CORP", "type Widgets\nkey ENTER\n");
+  d.run(edit_args(), "key a\nkey 1\nkey DOWN\ntype Lost\nkey ESC\n");
+  EXPECT_EQ(record_item(d.records().at(0), PROSPECT, 2), "");
+  EXPECT_TRUE(d.shown("Returning To"));
+}
+
+}  // namespace

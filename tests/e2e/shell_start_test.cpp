@@ -1,0 +1,302 @@
+// The stand-in menu shell, driven through its standard input: it starts each
+// program with the vector that program expects, keeps the switches of the
+// vector it was given back, and checks what it is asked.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Vector = std::vector<std::string>;
+
+static const char* const PROGRAM_FILES[] = {"TORVA11.EXE", "TORVA8.EXE", "TORVA7.EXE",
+                                            "TORVA10.EXE", "TORVA9.EXE"};
+
+class ShellStart : public ::testing::Test {
+ protected:
+  fs::path dir;
+
+  void SetUp() override {
+    char pattern[] = "/tmp/torva_shell_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Stub programs that write the vector they were given (entries 1 on) and
+  // the shell's printer variable, then end.
+  void make_stubs() {
+    for (const char* name : PROGRAM_FILES) {
+      fs::path stub = dir / name;
+      std::ofstream(stub) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n"
+                             "printf '%s' \"$TORVA_SHELL_PRINTER\" > printer.txt\n";
+      fs::permissions(stub, fs::perms::owner_all);
+    }
+  }
+
+  // Runs TORVA.EXE in the directory with the vector and the input; returns its
+  // exit status, or -1 when it did not end normally.
+  int run_shell(const Vector& args, const std::string& input,
+                const std::vector<std::string>& extra_env = {}) {
+    std::ofstream(dir / "input.txt") << input;
+    std::string shell = std::string(TORVA_BIN_DIR) + "/TORVA.EXE";
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(dir.c_str()) != 0) _exit(120);
+      int in = open("input.txt", O_RDONLY);
+      int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(in, 0);
+      dup2(out, 1);
+      std::vector<char*> argv;
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      unsetenv("TORVA_SHELL_PRINTER");
+      setenv("TORVA_EXEC_LOG", "exec.log", 1);
+      for (const std::string& e : extra_env) putenv(const_cast<char*>(e.c_str()));
+      execv(shell.c_str(), argv.data());
+      _exit(121);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string read(const char* name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // The exec log: vectors of one entry a line, each ended by an empty line.
+  std::vector<Vector> exec_log() {
+    std::vector<Vector> vectors;
+    std::istringstream in(read("exec.log"));
+    Vector current;
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty()) {
+        vectors.push_back(current);
+        current.clear();
+      } else {
+        current.push_back(line);
+      }
+    }
+    EXPECT_TRUE(current.empty()) << "the last vector is not ended by an empty line";
+    return vectors;
+  }
+
+  Vector stub_args() {
+    Vector args;
+    std::istringstream in(read("args.txt"));
+    std::string line;
+    while (std::getline(in, line)) args.push_back(line);
+    return args;
+  }
+};
+
+static const Vector FIRST_START = {"TORVA.EXE"};
+
+struct StartCase {
+  const char* what;
+  const char* input;
+  Vector vector;
+};
+
+TEST_F(ShellStart, StartsEachProgramWithItsVector) {
+  const StartCase cases[] = {
+      {"new plan", "1\n1\nJohn  Smith\n",
+       {"TORVA11.EXE", "TORVA11.EXE", "1", "15", "1", "1", "John\x1F\x1FSmith", "1", "1"}},
+      {"stored plan", "1\n2\n",
+       {"TORVA11.EXE", "TORVA11.EXE", "1", "5", "1", "1", "0", "1", "1"}},
+      {"plan report", " 1\n3\n",
+       {"TORVA11.EXE", "TORVA11.EXE", "1", "10", "1", "1", "0", "1", "1"}},
+      {"today's expenses", "2\n1\n", {"TORVA8.EXE", "TORVA8.EXE", "1", "20", "1", "1", "1"}},
+      {"another day", "2\n2\n", {"TORVA8.EXE", "TORVA8.EXE", "1", "15", "1", "1", "1"}},
+      {"edit expenses", "2\n3\n", {"TORVA8.EXE", "TORVA8.EXE", "3", "5", "1", "1", "1"}},
+      {"weekly report", "2\n4\n", {"TORVA8.EXE", "TORVA8.EXE", "4", "10", "1", "1", "1"}},
+      {"new call report", "3\n1\nAcme Tool Works\n",
+       {"TORVA7.EXE", "TORVA7.EXE", "1", "15", "1", "1", "Acme\x1FTool\x1FWorks", "1", "1"}},
+      {"edit call report", "3\n2\nAcme\n",
+       {"TORVA7.EXE", "TORVA7.EXE", "1", "5", "1", "1", "Acme", "1", "1"}},
+      {"print call report", "3\n3\nAcme\n",
+       {"TORVA7.EXE", "TORVA7.EXE", "1", "10", "1", "1", "Acme", "1", "1"}},
+      {"today's tickler", "4\n1\n",
+       {"TORVA10.EXE", "TORVA10.EXE", "1", "15", "0", "1", "1", "0", "1"}},
+      {"tickler date menu", "4\n2\n",
+       {"TORVA10.EXE", "TORVA10.EXE", "1", "15", "6", "1", "1", "0", "1"}},
+      {"tickler date list", "4\n3\n",
+       {"TORVA10.EXE", "TORVA10.EXE", "2", "5", "0", "1", "1", "0", "1"}},
+      {"tickler import", "4\n5\n",
+       {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "0", "1"}},
+      {"today's calendar", "5\n1\n",
+       {"TORVA9.EXE", "TORVA9.EXE", "2", "15", "1", "1", "1", "0", "1"}},
+      {"calendar date menu", "5\n2\n",
+       {"TORVA9.EXE", "TORVA9.EXE", "2", "15", "2", "1", "1", "0", "1"}},
+      {"calendar print", "5\n4\n",
+       {"TORVA9.EXE", "TORVA9.EXE", "2", "10", "0", "1", "1", "0", "1"}},
+      {"calendar import", "5\n5\n",
+       {"TORVA9.EXE", "TORVA9.EXE", "49", "15", "0", "1", "1", "0", "1"}},
+      {"switches changed first", "p\nM\na\n2\n1\n",
+       {"TORVA8.EXE", "TORVA8.EXE", "1", "20", "0", "0", "2"}},
+      {"print to file", "P\nP\n5\n1\n",
+       {"TORVA9.EXE", "TORVA9.EXE", "2", "15", "1", "1", "2", "0", "1"}},
+  };
+  make_stubs();
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir / "exec.log");
+    fs::remove(dir / "args.txt");
+    ASSERT_EQ(run_shell(FIRST_START, c.input), 0);
+    std::vector<Vector> log = exec_log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], c.vector);
+    // The program really got the vector: entries 1 on, as the stub saw them.
+    EXPECT_EQ(stub_args(), Vector(c.vector.begin() + 1, c.vector.end()));
+  }
+}
+
+TEST_F(ShellStart, FirstLineSaysItIsAStandIn) {
+  ASSERT_EQ(run_shell(FIRST_START, "q\n"), 0);
+  std::string out = read("stdout.txt");
+  std::string first = out.substr(0, out.find('\n'));
+  EXPECT_NE(first.find("stand-in"), std::string::npos) << first;
+  EXPECT_NE(first.find("not part of the Sales TORVA Organizer"), std::string::npos) << first;
+}
+
+struct ReturnCase {
+  const char* what;
+  Vector returned;
+  const char* input;
+  Vector vector;
+  const char* shown;
+};
+
+// The switches of the return vector are kept for the next start; the printer
+// choice, which the return vector does not carry, comes from the shell's own
+// variable that the previous shell left in the environment.
+TEST_F(ShellStart, KeepsTheSwitchesOfTheReturnVector) {
+  const ReturnCase cases[] = {
+      {"help on, own pointer", {"0", "TORVA.EXE", "10", "9", "1", "0", "0", "2"}, "3\n2\nAcme\n",
+       {"TORVA7.EXE", "TORVA7.EXE", "1", "5", "1", "1", "Acme", "1", "2"},
+       "Back from the Sales Cycle Planner."},
+      {"help off, arrow", {"0", "TORVA.EXE", "10", "6", "0", "0", "0", "1"}, "4\n1\n",
+       {"TORVA10.EXE", "TORVA10.EXE", "1", "15", "0", "0", "1", "0", "1"},
+       "Back from the Expense Report."},
+      {"after an import run", {"0", "TORVA.EXE", "10", "8", "0", "49", "1", "2"}, "2\n1\n",
+       {"TORVA8.EXE", "TORVA8.EXE", "1", "20", "0", "1", "2"},
+       "Back from the Activity Tickler: its import run has ended."},
+      {"short vector keeps the defaults", {"TORVA.EXE", "junk"}, "2\n1\n",
+       {"TORVA8.EXE", "TORVA8.EXE", "1", "20", "1", "1", "1"}, "Main Menu"},
+  };
+  make_stubs();
+  for (const ReturnCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir / "exec.log");
+    ASSERT_EQ(run_shell(c.returned, c.input), 0);
+    std::vector<Vector> log = exec_log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], c.vector);
+    EXPECT_NE(read("stdout.txt").find(c.shown), std::string::npos);
+  }
+}
+
+TEST_F(ShellStart, PrinterChoiceTravelsInTheEnvironment) {
+  make_stubs();
+  const Vector back = {"0", "TORVA.EXE", "10", "7", "1", "0", "0", "1"};
+  ASSERT_EQ(run_shell(back, "2\n1\n", {"TORVA_SHELL_PRINTER=2"}), 0);
+  EXPECT_EQ(exec_log().at(0).at(5), "2");
+  EXPECT_EQ(read("printer.txt"), "2");
+  // Changed in the menu: the program's environment carries the new choice.
+  fs::remove(dir / "exec.log");
+  ASSERT_EQ(run_shell(back, "p\n2\n1\n", {"TORVA_SHELL_PRINTER=2"}), 0);
+  EXPECT_EQ(exec_log().at(0).at(5), "1");
+  EXPECT_EQ(read("printer.txt"), "1");
+  // A value the shell never writes is not taken.
+  fs::remove(dir / "exec.log");
+  ASSERT_EQ(run_shell(back, "2\n1\n", {"TORVA_SHELL_PRINTER=7"}), 0);
+  EXPECT_EQ(exec_log().at(0).at(5), "1");
+}
+
+struct NameCase {
+  const char* what;
+  std::string input;
+  std::string sent;   // empty: nothing is started
+};
+
+TEST_F(ShellStart, AsksForACustomerNameThatFitsTheKeys) {
+  const std::string planner_max(67, 'p');
+  const std::string report_max(60, 'r');
+  const NameCase cases[] = {
+      {"longest plan name", "1\n1\n" + planner_max + "\n", planner_max},
+      {"plan name too long, asked again", "1\n1\n" + planner_max + "x\nBee Co\n", "Bee\x1F" "Co"},
+      {"longest report name", "3\n1\n" + report_max + "\n", report_max},
+      {"report name too long, asked again", "3\n1\n" + report_max + "x\nBee\n", "Bee"},
+      {"line far too long", "3\n1\n" + std::string(500, 'z') + "\nBee\n", "Bee"},
+      {"outer blanks dropped", "1\n1\n  Bee Co  \n", "Bee\x1F" "Co"},
+      {"blanks only go back", "3\n1\n   \nq\n", ""},
+      {"control character refused", "1\n1\nBee\tCo\nBee\n", "Bee"},
+      {"key separator refused", "3\n1\nBee\x7F" "Co\nBee\n", "Bee"},
+      {"empty name goes back", "1\n1\n\nq\n", ""},
+      {"end of input while asking", "3\n1\n", ""},
+  };
+  make_stubs();
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir / "exec.log");
+    ASSERT_EQ(run_shell(FIRST_START, c.input), 0);
+    if (c.sent.empty()) {
+      EXPECT_FALSE(fs::exists(dir / "exec.log"));
+      continue;
+    }
+    std::vector<Vector> log = exec_log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].at(6), c.sent);
+  }
+}
+
+TEST_F(ShellStart, MenuChoicesThatStartNothing) {
+  const char* const inputs[] = {"", "q\n", "Q\n", "9\n\nx\nq\n", "1\nB\nq\n", "4\n7\n0\nb\nq\n",
+                                "5\n"};
+  make_stubs();
+  for (const char* input : inputs) {
+    SCOPED_TRACE(input);
+    ASSERT_EQ(run_shell(FIRST_START, input), 0);
+    EXPECT_FALSE(fs::exists(dir / "exec.log"));
+  }
+}
+
+TEST_F(ShellStart, MissingProgramIsReportedAndTheMenuStays) {
+  ASSERT_EQ(run_shell(FIRST_START, "5\n1\nq\n"), 0);
+  std::string out = read("stdout.txt");
+  size_t error = out.find("Cannot start TORVA9.EXE");
+  ASSERT_NE(error, std::string::npos) << out;
+  EXPECT_NE(out.find("Main Menu", error), std::string::npos);
+  // The vector was logged before the start was tried.
+  ASSERT_EQ(exec_log().size(), 1u);
+}
+
+// Unbuffered input: a started program and the shell it starts again read on
+// where the first shell stopped.
+TEST_F(ShellStart, InputTypedAheadReachesTheNextShell) {
+  for (const char* name : PROGRAM_FILES) {
+    fs::path stub = dir / name;
+    std::ofstream(stub) << "#!/bin/bash\nexec -a 0 ./TORVA.EXE TORVA.EXE 10 6 0 0 0 2\n";
+    fs::permissions(stub, fs::perms::owner_all);
+  }
+  fs::create_symlink(std::string(TORVA_BIN_DIR) + "/TORVA.EXE", dir / "TORVA.EXE");
+  ASSERT_EQ(run_shell(FIRST_START, "2\n1\n4\n1\nq\n"), 0);
+  std::vector<Vector> log = exec_log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], Vector({"TORVA8.EXE", "TORVA8.EXE", "1", "20", "1", "1", "1"}));
+  EXPECT_EQ(log[1], Vector({"TORVA10.EXE", "TORVA10.EXE", "1", "15", "0", "0", "1", "0", "2"}));
+}
