@@ -54,7 +54,6 @@ void blk_init_buffers(BlockFile* bf) {
   bf->buffers[0] = BufferControl{};
   bf->most_recent = n;
   bf->least_recent = 1;
-  memset(bf->storage, 0, (size_t)bf->header_size + (size_t)n * bf->block_size);
 }
 
 bool blk_cache_is_clean(BlockFile* bf) {
@@ -221,12 +220,46 @@ int16_t blk_put_block(BlockFile* bf, uint32_t block, const void* buffer) {
   return blk_put_block_field(bf, block, 0, buffer, bf->block_size);
 }
 
+// Writes the dirty buffers whose blocks follow each other in the file as one
+// write, through a scratch copy.
+static int16_t write_run(BlockFile* bf, const uint16_t* run, int length, uint8_t* scratch) {
+  if (length == 1) return blk_write_back(bf, run[0]);
+  for (int j = 0; j < length; ++j) memcpy(scratch + (size_t)j * bf->block_size, buffer_data(bf, run[j]), bf->block_size);
+  if (blk_os_write(bf, blk_block_offset(bf, bf->buffers[run[0]].block), scratch, (long)length * bf->block_size) != 0)
+    return -1;
+  for (int j = 0; j < length; ++j) bf->buffers[run[j]].flags = BUF_VALID;
+  return 0;
+}
+
 int16_t blk_write_blocks(BlockFile* bf) {
   if (blk_check_handle(bf) != 0) return -1;
   if (!(bf->state & BLK_WRITABLE) || bf->buffer_count == 0) return 0;
-  for (uint16_t i = 1; i <= bf->buffer_count; ++i)
-    if (blk_write_back(bf, i) != 0) return -1;
-  return 0;
+  uint16_t dirty[BLK_MAX_BUFFERS];
+  int n = 0;
+  for (uint16_t i = 1; i <= bf->buffer_count; ++i) {
+    if (!(bf->buffers[i].flags & BUF_DIRTY)) continue;
+    if (n == BLK_MAX_BUFFERS) {
+      if (blk_write_back(bf, i) != 0) return -1;
+      continue;
+    }
+    int j = n++;
+    for (; j > 0 && bf->buffers[dirty[j - 1]].block > bf->buffers[i].block; --j) dirty[j] = dirty[j - 1];
+    dirty[j] = i;
+  }
+  uint8_t* scratch = nullptr;
+  int16_t r = 0;
+  for (int start = 0; start < n && r == 0;) {
+    int end = start + 1;
+    while (end < n && bf->buffers[dirty[end]].block == bf->buffers[dirty[end - 1]].block + 1) ++end;
+    if (end - start > 1 && !scratch) {
+      scratch = (uint8_t*)malloc((size_t)bf->buffer_count * bf->block_size);
+      if (!scratch) r = engine_fail(ERR_NO_MEMORY);
+    }
+    if (r == 0) r = write_run(bf, dirty + start, end - start, scratch);
+    start = end;
+  }
+  free(scratch);
+  return r;
 }
 
 int16_t blk_write_header(BlockFile* bf) {

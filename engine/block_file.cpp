@@ -87,6 +87,12 @@ static bool sizes_fit(uint16_t header_size, uint16_t block_size, uint16_t count)
   return (unsigned long)header_size + (unsigned long)count * block_size < 65536ul;
 }
 
+uint16_t blk_buffers_that_fit(uint16_t header_size, uint16_t block_size, uint16_t least, uint16_t most) {
+  unsigned long room = (65535ul - header_size) / (block_size ? block_size : 1);
+  unsigned long count = room < most ? room : most;
+  return (uint16_t)(count > least ? count : least);
+}
+
 BlockFile* blk_open(const char* path, const char* mode, uint16_t header_size, uint16_t block_size,
                     uint16_t buffer_count) {
   if (!path || !mode || block_size == 0 || !mode_known(mode) || !sizes_fit(header_size, block_size, buffer_count)) {

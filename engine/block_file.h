@@ -5,6 +5,7 @@
 #include <cstdint>
 
 constexpr int BLK_SLOTS = 20;
+constexpr int BLK_MAX_BUFFERS = 128;   // dirty buffers written in block order
 
 // Open modes.
 inline constexpr const char* MODE_READ = "r";
@@ -75,6 +76,11 @@ int16_t blk_sync(BlockFile* bf);
 int16_t blk_flush(BlockFile* bf);
 int16_t blk_set_buffering(BlockFile* bf, void* storage, uint16_t block_size, uint16_t buffer_count);
 int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_length);
+
+// The number of block buffers to use for a file: at least `least` (the
+// caller's minimum, which must fit), and more up to `most` while the header
+// and the buffers stay within the 16-bit storage size.
+uint16_t blk_buffers_that_fit(uint16_t header_size, uint16_t block_size, uint16_t least, uint16_t most);
 
 // Durability points of a change: blk_write_blocks writes back every dirty
 // block buffer (not the header), blk_write_header the header buffer, and

@@ -174,7 +174,10 @@ IndexFile* bpt_open(const char* path, const char* mode, int16_t segment_count, c
     if (!sizes_fit(ix->header.order, ix->header.key_size)) r = engine_fail(BPT_ERR_CORRUPT);
   }
   if (r == 0) r = bpt_check_segments(ix->header.key_size, segment_count, segments);
-  if (r == 0) r = blk_set_buffering(bf, nullptr, bpt_node_size(ix->header.order, ix->header.key_size), BPT_BUFFERS);
+  if (r == 0) {
+    uint16_t node = bpt_node_size(ix->header.order, ix->header.key_size);
+    r = blk_set_buffering(bf, nullptr, node, blk_buffers_that_fit(BPT_HEADER_SIZE, node, BPT_BUFFERS, BPT_BUFFERS_MOST));
+  }
   if (r == 0) r = alloc_work(ix, segment_count, segments);
   if (r == 0) r = bpt_reload_header(ix);
   if (r != 0) {

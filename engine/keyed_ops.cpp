@@ -121,6 +121,22 @@ static int16_t change_checks(KeyedDb* db) {
   return 0;
 }
 
+// The unique check of an insert: 1 when a record holds value in field, and
+// that record becomes current; 0 when none does, the current record staying
+// as it was.
+static int16_t value_taken(KeyedDb* db, int16_t field, const uint8_t* value) {
+  if (kdb_check_key_field(db, field) != 0) return -1;
+  const FieldDef& f = db->fields[field];
+  IndexFile* ix = db->indexes[field];
+  memcpy(db->key_buffer, value, (size_t)f.length);
+  put_u32(db->key_buffer + f.length, 0);
+  if (bpt_find(ix, db->key_buffer) < 0) return -1;
+  if (ix->cursor_node == 0) return 0;
+  if (bpt_get_key(ix, db->key_buffer) != 0) return -1;
+  if (type_compare_table[f.type](value, db->key_buffer, f.length) != 0) return 0;
+  return follow_cursor(db, field) == 0 ? 1 : -1;
+}
+
 // A change that failed part-way: the data file stays marked and the handle
 // refuses further changes.
 static int16_t change_failed(KeyedDb* db, int16_t code) {
@@ -136,15 +152,13 @@ int16_t kdb_insert(KeyedDb* db, const void* record) {
   if (change_checks(db) != 0) return -1;
   const uint8_t* r = (const uint8_t*)record;
   RecordFile* rf = db->record_file;
-  uint32_t remembered = rf->current;
   for (int16_t i = 0; i < db->field_count; ++i) {
     const FieldDef& f = db->fields[i];
     if ((f.flags & (FIELD_KEY | FIELD_UNIQUE)) != (FIELD_KEY | FIELD_UNIQUE)) continue;
-    int16_t found = kdb_find_by_key(db, i, r + f.offset);
-    if (found < 0) return -1;
-    if (found == 1) return engine_fail(KDB_ERR_DUPLICATE);
+    int16_t taken = value_taken(db, i, r + f.offset);
+    if (taken < 0) return -1;
+    if (taken == 1) return engine_fail(KDB_ERR_DUPLICATE);
   }
-  if (kdb_set_position(db, &remembered) != 0) return -1;
   if (seq_begin_change(rf) != 0) return change_failed(db, error_word);
   if (seq_insert(rf, r) != 0) return change_failed(db, error_word);
   uint32_t position = rf->current;

@@ -120,7 +120,10 @@ RecordFile* seq_open(const char* path, const char* mode) {
     decode_header(b, &rf->header);
     if (!record_size_fits(rf->header.record_size)) r = seq_corrupt();
   }
-  if (r == 0) r = blk_set_buffering(bf, nullptr, (uint16_t)(rf->header.record_size + 8), SEQ_BUFFERS);
+  if (r == 0) {
+    uint16_t block = (uint16_t)(rf->header.record_size + 8);
+    r = blk_set_buffering(bf, nullptr, block, blk_buffers_that_fit(SEQ_HEADER_SIZE, block, SEQ_BUFFERS, SEQ_BUFFERS_MOST));
+  }
   if (r == 0) {
     rf->cursor.data = (uint8_t*)calloc(rf->header.record_size, 1);
     rf->io_buffer = (uint8_t*)calloc((size_t)rf->header.record_size + 8, 1);

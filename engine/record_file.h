@@ -8,7 +8,8 @@
 
 constexpr int SEQ_SLOTS = 20;
 constexpr uint16_t SEQ_HEADER_SIZE = 20;
-constexpr uint16_t SEQ_BUFFERS = 10;
+constexpr uint16_t SEQ_BUFFERS = 10;        // the least cache of record blocks
+constexpr uint16_t SEQ_BUFFERS_MOST = 64;   // used when the sizes allow
 
 // RecordFile state bits.
 constexpr uint16_t SEQ_READABLE = 0x01;

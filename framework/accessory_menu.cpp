@@ -51,10 +51,12 @@ void erase_prompts(MenuRun& run) {
 // A left click counts when its release is reported; the click is where the
 // button went up.
 bool take_click(int16_t* x, int16_t* y) {
-  int16_t rx = mouse_release_x(0);
+  MouseRegs release = {6, 0, 0, 0, nullptr};
+  call_mouse_driver(&release);
+  mouse_release_count = release.bx;
   if (mouse_release_count == 0) return false;
-  *y = mouse_release_y(0);
-  *x = rx;
+  *x = release.cx;
+  *y = release.dx;
   return true;
 }
 

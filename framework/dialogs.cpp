@@ -161,6 +161,7 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
   }
   int b = kind >= 1000 ? x0 - 50 : x0;
   if (own_box) {
+    if (kind == DLG_BAD_FILE_NAME) kind = DLG_FILE_NOT_FOUND;   // from here on the same dialog
     if (kind == DLG_IMPORT_MORE) v += 35;
     b += 45;
     v += 5;
@@ -201,7 +202,7 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
   draw_dialog_buttons(static_cast<int16_t>(kind + pressed_state + 1), static_cast<int16_t>(b),
                       static_cast<int16_t>(v));
   tmr_delay_ticks(3);
-  if (kind == DLG_FILE_NOT_FOUND || kind == DLG_BAD_FILE_NAME) {
+  if (kind == DLG_FILE_NOT_FOUND) {
     restore_window(static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x0 + w),
                    static_cast<int16_t>(box_bottom));
   }

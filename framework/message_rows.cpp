@@ -83,8 +83,7 @@ const MessageRow rows[] = {
       body_at(50, 3, red("Replace This "), red("Schedule "), red("?"))}},
 };
 
-const MessageTable tables[] = {{rows, static_cast<int>(sizeof rows / sizeof rows[0])}};
-
 }  // namespace
 
-const MessageCatalogue framework_messages = {tables, 1};
+const MessageTable framework_message_rows = {rows, static_cast<int>(sizeof rows / sizeof rows[0])};
+const MessageCatalogue framework_messages = {&framework_message_rows, 1};

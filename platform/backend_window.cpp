@@ -215,8 +215,8 @@ int start_sdl() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!SDL_getenv("SDL_VIDEODRIVER") && driver &&
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-    SDL_SetError("no display can be reached");
     SDL_Quit();
+    SDL_SetError("no display can be reached");
     return -1;
   }
   SDL_StartTextInput();

@@ -10,37 +10,38 @@
 
 namespace {
 
-const char* const MAIN_DB = "BENCHEN1.TDB";
-const char* const MAIN_IX = "BENCHEN1.TDX";
-const char* const OPEN_DB = "BENCHEN2.TDB";
-const char* const OPEN_IX = "BENCHEN2.TDX";
+// One database: its data file name and its field table.
+struct Db {
+  const char* name;
+  FieldDef fields[2];
+};
 
 struct Side {
   const BenchData* data;
   BenchResult* out;
-  FieldDef fields[2];
+  Db main, open;
   std::vector<char> buf;
 };
 
-void set_fields(Side& s, const char* index_name) {
-  const BenchShape& sh = s.data->shape;
-  memset(s.fields, 0, sizeof s.fields);
-  s.fields[0] = FieldDef{0, (int16_t)sh.key_len, FT_STRING, FIELD_KEY | FIELD_UNIQUE, {}};
-  snprintf(s.fields[0].index_name, sizeof s.fields[0].index_name, "%s", index_name);
-  s.fields[1] = FieldDef{(int16_t)sh.key_len, (int16_t)(sh.rec_len - sh.key_len), FT_STRING, 0, {}};
+void set_db(Db* db, const BenchShape& sh, const char* name, const char* index_name) {
+  db->name = name;
+  memset(db->fields, 0, sizeof db->fields);
+  db->fields[0] = FieldDef{0, (int16_t)sh.key_len, FT_STRING, FIELD_KEY | FIELD_UNIQUE, {}};
+  snprintf(db->fields[0].index_name, sizeof db->fields[0].index_name, "%s", index_name);
+  db->fields[1] = FieldDef{(int16_t)sh.key_len, (int16_t)(sh.rec_len - sh.key_len), FT_STRING, 0, {}};
 }
 
-void remove_db(const char* data, const char* index) {
-  std::remove(data);
-  std::remove(index);
+void remove_db(const Db& db) {
+  std::remove(db.name);
+  std::remove(db.fields[0].index_name);
 }
 
 void fail(Side& s, const char* what) {
   if (s.out->check.failures++ < 5) fprintf(stderr, "engine: %s failed: %d\n", what, error_word);
 }
 
-KeyedDb* open_locked(Side& s, const char* name, bool write) {
-  KeyedDb* db = kdb_open(name, write ? "r+" : "r", 2, s.fields);
+KeyedDb* open_locked(Side& s, const Db& which, bool write) {
+  KeyedDb* db = kdb_open(which.name, write ? "r+" : "r", 2, which.fields);
   if (!db) {
     fail(s, "kdb_open");
     return nullptr;
@@ -55,8 +56,9 @@ void close_unlocked(Side& s, KeyedDb* db) {
   if (kdb_close(db) != 0) fail(s, "kdb_close");
 }
 
-void create_db(Side& s, const char* name) {
-  if (kdb_create(name, (uint16_t)s.data->shape.rec_len, 2, s.fields) != 0) fail(s, "kdb_create");
+void create_db(Side& s, const Db& which) {
+  remove_db(which);
+  if (kdb_create(which.name, (uint16_t)s.data->shape.rec_len, 2, which.fields) != 0) fail(s, "kdb_create");
 }
 
 void insert(Side& s, KeyedDb* db, int i) {
@@ -64,29 +66,25 @@ void insert(Side& s, KeyedDb* db, int i) {
 }
 
 void bulk_insert(Side& s) {
-  set_fields(s, MAIN_IX);
-  remove_db(MAIN_DB, MAIN_IX);
-  create_db(s, MAIN_DB);
-  KeyedDb* db = open_locked(s, MAIN_DB, true);
+  create_db(s, s.main);
+  KeyedDb* db = open_locked(s, s.main, true);
   if (!db) return;
   for (int i : s.data->insert_order) insert(s, db, i);
   close_unlocked(s, db);
 }
 
 void open_insert(Side& s) {
-  set_fields(s, OPEN_IX);
   for (int i : s.data->insert_order) {
-    KeyedDb* db = open_locked(s, OPEN_DB, true);
+    KeyedDb* db = open_locked(s, s.open, true);
     if (!db) return;
     insert(s, db, i);
     close_unlocked(s, db);
   }
-  set_fields(s, MAIN_IX);
 }
 
 void point_find(Side& s) {
   const BenchData& d = *s.data;
-  KeyedDb* db = open_locked(s, MAIN_DB, false);
+  KeyedDb* db = open_locked(s, s.main, false);
   if (!db) return;
   for (const std::string& probe : d.probes) {
     int16_t r = kdb_find_by_key(db, 0, probe.data());
@@ -102,7 +100,7 @@ void point_find(Side& s) {
 
 void find_steps(Side& s) {
   const BenchData& d = *s.data;
-  KeyedDb* db = open_locked(s, MAIN_DB, false);
+  KeyedDb* db = open_locked(s, s.main, false);
   if (!db) return;
   for (int i : d.step_starts) {
     if (kdb_find_by_key(db, 0, d.records[i].data()) < 0) fail(s, "kdb_find_by_key");
@@ -117,7 +115,7 @@ void find_steps(Side& s) {
 
 void key_walk(Side& s) {
   const BenchData& d = *s.data;
-  KeyedDb* db = open_locked(s, MAIN_DB, false);
+  KeyedDb* db = open_locked(s, s.main, false);
   if (!db) return;
   long n = 0;
   if (kdb_first_by_key(db, 0) != 0) fail(s, "kdb_first_by_key");
@@ -137,7 +135,7 @@ void key_walk(Side& s) {
 
 void delete_reinsert(Side& s) {
   const BenchData& d = *s.data;
-  KeyedDb* db = open_locked(s, MAIN_DB, true);
+  KeyedDb* db = open_locked(s, s.main, true);
   if (!db) return;
   for (int i : d.delete_order) {
     if (kdb_find_by_key(db, 0, d.records[i].data()) != 1 || kdb_delete(db) != 0) fail(s, "find and delete");
@@ -146,12 +144,10 @@ void delete_reinsert(Side& s) {
   close_unlocked(s, db);
 }
 
-long count_records(Side& s, const char* name, const char* index_name) {
-  set_fields(s, index_name);
-  KeyedDb* db = open_locked(s, name, false);
+long count_records(Side& s, const Db& which) {
+  KeyedDb* db = open_locked(s, which, false);
   long n = db ? (long)kdb_record_count(db) : -1;
   close_unlocked(s, db);
-  set_fields(s, MAIN_IX);
   return n;
 }
 
@@ -159,25 +155,22 @@ long count_records(Side& s, const char* name, const char* index_name) {
 
 void engine_run(const BenchData& data, bool durable, BenchResult* out) {
   *out = BenchResult{};
-  Side s{&data, out, {}, std::vector<char>(data.shape.rec_len)};
+  Side s{&data, out, {}, {}, std::vector<char>(data.shape.rec_len)};
+  set_db(&s.main, data.shape, "BENCHEN1.TDB", "BENCHEN1.TDX");
+  set_db(&s.open, data.shape, "BENCHEN2.TDB", "BENCHEN2.TDX");
   blk_sync_enabled = durable;
   void (*const ops[OP_COUNT])(Side&) = {bulk_insert, open_insert, point_find, find_steps, key_walk, delete_reinsert};
   for (int op = 0; op < OP_COUNT; ++op) {
-    if (op == OP_OPEN_INSERT) {
-      set_fields(s, OPEN_IX);
-      remove_db(OPEN_DB, OPEN_IX);
-      create_db(s, OPEN_DB);
-      set_fields(s, MAIN_IX);
-    }
+    if (op == OP_OPEN_INSERT) create_db(s, s.open);
     double t0 = bench_now();
     ops[op](s);
     out->seconds[op] = bench_now() - t0;
     if (op == OP_OPEN_INSERT) {
-      if (count_records(s, OPEN_DB, OPEN_IX) != data.count) out->check.failures++;
-      remove_db(OPEN_DB, OPEN_IX);
+      if (count_records(s, s.open) != data.count) out->check.failures++;
+      remove_db(s.open);
     }
   }
-  out->check.final_count = count_records(s, MAIN_DB, MAIN_IX);
-  remove_db(MAIN_DB, MAIN_IX);
+  out->check.final_count = count_records(s, s.main);
+  remove_db(s.main);
   blk_sync_enabled = true;
 }

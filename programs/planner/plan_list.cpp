@@ -155,10 +155,12 @@ void drag(ListRun& run, int16_t x, int16_t y) {
 // is where the button went up.
 bool take_click(int16_t* x, int16_t* y) {
   for (int16_t button = 0; button < 2; button++) {
-    int16_t rx = mouse_release_x(button);
+    MouseRegs release = {6, button, 0, 0, nullptr};
+    call_mouse_driver(&release);
+    mouse_release_count = release.bx;
     if (mouse_release_count == 0) continue;
-    *y = mouse_release_y(button);
-    *x = rx;
+    *x = release.cx;
+    *y = release.dx;
     return true;
   }
   return false;
@@ -186,7 +188,6 @@ int16_t key(ListRun& run) {
 }
 
 int16_t click(ListRun& run, int16_t x, int16_t y) {
-  fprintf(stderr, "DBG click %d %d group %d\n", x, y, (int)plan_list_group());
   erase_prompt(run);
   int16_t entry = entry_at(x, y);
   if (entry >= 0) return pick(entry) ? 1 : 0;

@@ -54,8 +54,9 @@ void draw_plan_entry(int16_t i) {
   }
   const char* separator = static_cast<const char*>(memchr(key, PLAN_KEY_SEPARATOR, PLAN_KEY_SIZE));
   if (separator == nullptr) return;
+  size_t rest = static_cast<size_t>(PLAN_KEY_SIZE - (separator - key) - 1);
   char digits[6] = {0};
-  memcpy(digits, separator + 1, strnlen(separator + 1, 5));
+  memcpy(digits, separator + 1, strnlen(separator + 1, rest < 5 ? rest : 5));
   char number[8];
   snprintf(number, sizeof number, "%d", atoi(digits));
   if (strcmp(number, "1") == 0) return;

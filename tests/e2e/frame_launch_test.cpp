@@ -21,6 +21,7 @@ struct Program {
 };
 
 const Program programs[] = {
+    {"TORVA11.EXE", 11, "TORVA8.EXE"},
     {"TORVA8.EXE", 8, "TORVA7.EXE"},
     {"TORVA7.EXE", 7, "TORVA8.EXE"},
     {"TORVA10.EXE", 10, "TORVA11.EXE"},

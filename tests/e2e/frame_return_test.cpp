@@ -17,6 +17,10 @@ struct ReturnCase {
 };
 
 const ReturnCase return_cases[] = {
+    {"TORVA11.EXE", {"TORVA11.EXE", "TORVA11.EXE", "49", "15", "1", "1", "Acme\x1f" "Corp", "2", "2"},
+     {"0", "TORVA.EXE", "10", "9", "1", "0", "0", "2"}, "Sales Cycle Planner"},
+    {"TORVA11.EXE", {"TORVA11.EXE", "TORVA11.EXE", "49", "9999", "0", "1", "x", "1", "1"},
+     {"0", "TORVA.EXE", "10", "9", "0", "0", "0", "1"}, "Sales Cycle Planner"},
     {"TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "49", "15", "1", "1", "2"},
      {"0", "TORVA.EXE", "10", "6", "1", "0", "0", "2"}, "Expense Report"},
     {"TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "3", "20", "0", "0", "1"},

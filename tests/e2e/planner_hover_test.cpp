@@ -7,10 +7,14 @@ namespace {
 
 using planner_e2e::PlannerDir;
 
-bool has_piece(const PlannerDir& d, const std::string& piece) {
-  for (const std::string& t : d.texts())
-    if (t.find(piece) != std::string::npos) return true;
-  return false;
+bool has_piece(const PlannerDir& d, const std::string& piece) { return d.shown_containing(piece); }
+
+// Steps that let the program finish what it draws before the next snapshot
+// (every poll takes one step).
+std::string settle() {
+  std::string steps;
+  for (int i = 0; i < 30; i++) steps += "wait 1\n";
+  return steps;
 }
 
 // New plan, mouse help on (argv[4] "1"), the Prospect entry screen.
@@ -31,8 +35,8 @@ TEST(PlannerHover, PhaseScreenPromptsShowAndLeaveThePictureAsItWas) {
   };
   for (const Case& c : cases) {
     PlannerDir d;
-    std::string script = std::string("key 1\nmove 300 203\nwait 2\nsnap before.png\nmove ") + c.at +
-                         "\nwait 2\nsnap during.png\nmove 300 203\nwait 2\nsnap after.png\nkey ESC\n";
+    std::string script = "key 1\nmove 300 203\n" + settle() + "snap before.png\nmove " + c.at + "\n" + settle() +
+                         "snap during.png\nmove 300 203\n" + settle() + "snap after.png\nkey ESC\n";
     d.run(new_plan_args(), script);
     for (const char* piece : c.pieces) EXPECT_TRUE(has_piece(d, piece)) << c.what << ": " << piece;
     std::string before = d.read("before.png");
@@ -46,8 +50,8 @@ TEST(PlannerHover, ThePlanListArrowShowsItsPrompt) {
   PlannerDir d;
   for (int n = 0; n < 17; n++) ASSERT_EQ(d.new_plan("CUST " + std::to_string(10 + n)), 0);
   d.run({"TORVA11.EXE", "0", "5", "1", "1", "", "1", "1"},
-        "move 300 270\nwait 2\nsnap before.png\nmove 610 100\nwait 2\nsnap during.png\nmove 300 270\nwait 2\n"
-        "snap after.png\nkey ESC\n");
+        "move 300 270\n" + settle() + "snap before.png\nmove 610 100\n" + settle() + "snap during.png\nmove 300 270\n" +
+            settle() + "snap after.png\nkey ESC\n");
   EXPECT_TRUE(has_piece(d, "Up Arrow to Scroll Up"));
   EXPECT_TRUE(d.read("during.png") != d.read("before.png"));
   EXPECT_TRUE(d.read("after.png") == d.read("before.png"));

@@ -94,4 +94,19 @@ TEST(PlannerPrint, ThePrinterIconOfAnEditScreenPrintsThatPhase) {
   EXPECT_TRUE(d.shown("Returning To"));
 }
 
+TEST(PlannerPrint, ACancelledPrintFromThePrinterIconKeepsTheScreenAndItsEdits) {
+  PlannerDir d;
+  make_plan(d, "ACME CORP");
+  // Printer off: make it available (Y), it stays off, the hint (any key):
+  // the print is cancelled and the screen goes on; F2 then saves.
+  d.run({"TORVA11.EXE", "0", "5", "0", "1", "", "1", "1"}, "key a\nkey 1\nkey DOWN\ntype Kept\nclick 500 60\nkey Y\nkey ENTER\nkey F2\n",
+        {"TORVA_LPT1_STATUS=0x00"});
+  EXPECT_FALSE(d.exists("SALESPLN.PRN"));
+  EXPECT_FALSE(d.exists("lpt1.out"));
+  auto records = d.records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(planner_e2e::record_item(records[0], 74, 1), "Widgets");
+  EXPECT_EQ(planner_e2e::record_item(records[0], 74, 2), "Kept");
+}
+
 }  // namespace

@@ -105,4 +105,23 @@ TEST(PlannerRecords, EscOnAPhaseScreenLeavesWithoutStoring) {
   EXPECT_TRUE(d.shown("Returning To"));
 }
 
+TEST(PlannerRecords, F9OnClosingWrapsToProspect) {
+  PlannerDir d;
+  ASSERT_EQ(d.run({"TORVA11.EXE", "0", "15", "0", "1", "ACME", "1", "1"},
+                  "key 5\ntype Booked\nkey ENTER\nkey F9\ntype Widgets\nkey F2\n"),
+            0);
+  auto records = d.records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(record_item(records[0], CLOSING, 1), "Booked");
+  EXPECT_EQ(record_item(records[0], PROSPECT, 1), "Widgets");
+}
+
+TEST(PlannerRecords, ANameThatIsAPrefixOfAnotherSortsAfterIt) {
+  PlannerDir d;
+  ASSERT_EQ(d.new_plan("ACME"), 0);
+  ASSERT_EQ(d.new_plan("ACME CORP"), 0);
+  d.run(edit_args(), "key a\nkey 1\nkey F4\nkey ESC\n");
+  EXPECT_EQ(d.read("SALESPLN.TXT").substr(0, 10), "ACME CORP\n");
+}
+
 }  // namespace

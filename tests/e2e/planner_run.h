@@ -128,6 +128,12 @@ class PlannerDir {
     return false;
   }
 
+  bool shown_containing(const std::string& piece) const {
+    for (const std::string& t : texts())
+      if (t.find(piece) != std::string::npos) return true;
+    return false;
+  }
+
   // The plan records in file order.
   std::vector<std::string> records() const {
     std::vector<std::string> out;

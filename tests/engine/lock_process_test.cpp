@@ -15,6 +15,7 @@
 
 #include "engine/keyed_db.h"
 #include "platform/dos_file.h"
+#include "tests/engine/checker.h"
 #include "tests/engine/test_dir.h"
 
 namespace {
@@ -186,6 +187,7 @@ TEST_F(LockProcess, ConflictingLockIsBusyUntilTheOtherUnlocks) {
     if (c.busy && is_write(c.first)) want.push_back("PARENT");
     EXPECT_EQ(keys_in_order(0), want);
     EXPECT_EQ(keys_in_order(1).size(), want.size());
+    EXPECT_EQ(check_database(DB, 3, fields), "");
   }
 }
 
@@ -258,6 +260,48 @@ TEST_F(LockProcess, ReaderSeesTheOtherProcessChanges) {
   }
   EXPECT_EQ(keys_in_order(0),
             (std::vector<std::string>{"ALPHA", "BRAVO", "DELTA", "ECHO", "FOXTROT", "GOLF"}));
+  EXPECT_EQ(check_database(DB, 3, fields), "");
+}
+
+// Two processes insert at the same time, each opening, locking (retrying
+// while the other holds the lock), inserting and closing per record: every
+// record arrives and the files stay whole.
+TEST_F(LockProcess, WritersTakingTurnsLoseNothing) {
+  create_with({"ALPHA"});
+  constexpr int PER_PROCESS = 40;
+  auto writer = [](char tag) {
+    return [tag](int, int) {
+      int busy = 0;
+      for (int i = 0; i < PER_PROCESS; ++i) {
+        char key[8];
+        snprintf(key, sizeof key, "%c%03d", tag, i);
+        KeyedDb* db = kdb_open(DB, "r+", 3, fields);
+        if (!db) return error_word == KDB_ERR_CORRUPT ? 44 : 40;
+        int16_t r;
+        while ((r = kdb_lock(db, LOCK_WRITE_ALT)) != 0 && error_word == ERR_LOCK_BUSY) {
+          ++busy;
+          usleep(200);
+        }
+        if (r != 0 || !insert(db, key)) return 41;
+        if (kdb_lock(db, LOCK_UNLOCK) != 0 || kdb_close(db) != 0) return 42;
+      }
+      return busy < 1000000 ? 0 : 43;
+    };
+  };
+  Child a = start_child(writer('P'));
+  Child b = start_child(writer('Q'));
+  ASSERT_GT(a.pid, 0);
+  ASSERT_GT(b.pid, 0);
+  // 44: an open refused the file as damaged while the other process was
+  // changing it under its write lock.
+  EXPECT_EQ(finish_child(a), 0);
+  EXPECT_EQ(finish_child(b), 0);
+  std::vector<std::string> keys = keys_in_order(0);
+  ASSERT_EQ(keys.size(), 1u + 2 * PER_PROCESS);
+  EXPECT_EQ(keys.front(), "ALPHA");
+  EXPECT_EQ(keys[1], "P000");
+  EXPECT_EQ(keys.back(), "Q039");
+  EXPECT_EQ(check_database(DB, 3, fields), "");
 }
 
 }  // namespace

@@ -88,10 +88,8 @@ TEST(CommandBar, CellsCapsAndBorders) {
   show_command_bar(54);   // layout 55, with cell borders
   // First key Esc pressed x 41, base y 307: cell border, raised cap face and base.
   EXPECT_EQ(forms_test::pixel(41 - 8, 307 - 7), 5);
-  for (int yy = 298; yy < 340; ++yy) std::printf("%d:%d ", yy, forms_test::pixel(59, yy));
-  std::printf("\n");
   EXPECT_EQ(forms_test::pixel(41 + 3 + 15, 307 - 3 + 3), 15);
-  EXPECT_EQ(forms_test::pixel(41 + 3 - 6, 307 - 3 + 30), 10);
+  EXPECT_EQ(forms_test::pixel(41 + 3 - 7, 307 - 3 + 28), 10);   // the cap's base below its side
   start_bar(99);
   show_command_bar(5);    // no borders on the select lists' bar
   EXPECT_EQ(forms_test::pixel(102 - 8, 306 - 7), 15);

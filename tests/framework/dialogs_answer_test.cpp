@@ -138,4 +138,37 @@ TEST(DialogDrawing, LegendPiecesShiftOnePixelLeftEach) {
   }
 }
 
+TEST(DialogOwnBox, FileKindsDrawTheirBoxAndCloseIt) {
+  // Kinds 600 and 620 with height 60: a box (160,110)-(480,307) of their
+  // own; buttons at x 235..305 and 335..405, y 209..229.
+  struct Case {
+    int16_t kind;
+    const char* script;
+    int16_t answer;
+    bool restored;
+  };
+  const Case cases[] = {
+      {DLG_FILE_NOT_FOUND, "key t\n", 1, true},
+      {DLG_BAD_FILE_NAME, "click 370 219\n", 2, true},
+      {DLG_FILE_NOT_FOUND, "key ESC\n", 0, false},
+  };
+  for (const Case& c : cases) {
+    start_headless(std::string(c.script) + "wait 1\n");
+    paint_pattern(0);
+    paint_pattern(1);
+    std::vector<uint8_t> before = page_copy(0);
+    EXPECT_EQ(ask_dialog_buttons(c.kind, 60), c.answer) << c.script;
+    EXPECT_EQ(page_copy(0) == before, c.restored) << c.script;
+    std::vector<std::string> texts = logged_texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Action Window");
+    EXPECT_EQ(texts[1], "Try Again");
+    EXPECT_EQ(text_log()[0].y, 113);
+    if (!c.restored) {
+      EXPECT_EQ(gfx_get_pixel(0, 160, 110), 5);
+      EXPECT_EQ(gfx_get_pixel(0, 480, 250), 5);
+    }
+  }
+}
+
 }  // namespace

@@ -36,6 +36,7 @@ inline void reset_form_state(int16_t screen) {
   for (int16_t& d : accessory_done) d = 0;
   for (int16_t& f : icon_keycon_flags) f = 0;
   std::memset(field_buffer, 0, sizeof(field_buffer));
+  build_halftone_pattern();
 }
 
 // Starts headless with the script, a white screen on page 0.

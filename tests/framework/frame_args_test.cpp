@@ -145,4 +145,14 @@ TEST(MouseDriver, ReleaseQueryClearsItsCount) {
   EXPECT_EQ(mouse_release_count, 0);
 }
 
+TEST(MouseDriver, TwoReleasesBetweenQueriesCountTwo) {
+  start_headless("press 10 10\nrelease 20 20\npress 30 30\nrelease 40 40\nwait 1\nwait 1\nwait 1\nwait 1\n");
+  reset_mouse();
+  for (int i = 0; i < 4; ++i) left_button_down();
+  EXPECT_EQ(mouse_release_x(0), 40);
+  EXPECT_EQ(mouse_release_count, 2);
+  EXPECT_EQ(mouse_release_y(0), 40);
+  EXPECT_EQ(mouse_release_count, 0);
+}
+
 }  // namespace

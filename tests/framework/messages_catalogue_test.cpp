@@ -226,4 +226,23 @@ TEST(Hourglass, BlinksAndStaysDrawnInTheBox) {
   screen_code = 0;
 }
 
+TEST(MessageReturn, ReturningToTheCallingProgram) {
+  struct Case {
+    int16_t program;
+    const char* name;
+  };
+  const Case cases[] = {{9, "Sales Cycle Planner"}, {8, "Activity Tickler"}, {7, "Calendar"},
+                        {6, "Expense Report"},      {5, "Sales Call Report"}, {2, "Phone List"}};
+  for (const Case& c : cases) {
+    start_headless("");
+    paint_pattern(0);
+    show_return_message(c.program);
+    EXPECT_EQ(prefix(logged_texts(), 4), (std::vector<std::string>{"Action Window", "Returning To", c.name, "Main Menu"}));
+    EXPECT_EQ(gfx_get_pixel(0, 10, 42), 3);
+    EXPECT_EQ(gfx_get_pixel(0, 629, 340), 3);
+    EXPECT_NE(gfx_get_pixel(0, 10, 41), 3);
+    show_message(MSG_CLOSE);
+  }
+}
+
 }  // namespace

@@ -242,6 +242,7 @@ TEST(EditExisting, OnlyEditAnswersEdit) {
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 5),
               (std::vector<std::string>{"Action Window", "Edit", "Existing ", c.subject, "?"}));
     std::vector<TextLine> log = text_log();
+    set_text_style(STYLE_LINE, 3);
     EXPECT_EQ(log[4].x, log[3].x + txt_string_width(c.subject) + 3);
     EXPECT_EQ(log[4].y, 159);
     EXPECT_EQ(page_copy(0), before);

@@ -5,22 +5,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 
+inline std::vector<std::string>& scratch_dirs() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
+// The scratch directories go when the test program ends.
+struct ScratchCleanup : ::testing::Environment {
+  void TearDown() override {
+    for (const std::string& dir : scratch_dirs()) std::filesystem::remove_all(dir);
+  }
+};
+inline const bool scratch_cleanup_registered = (::testing::AddGlobalTestEnvironment(new ScratchCleanup), true);
+
 inline std::string scratch_dir() {
   char pattern[] = "/tmp/torva_input_XXXXXX";
   const char* dir = mkdtemp(pattern);
-  return dir ? dir : "/tmp";
+  if (!dir) return "/tmp";
+  scratch_dirs().push_back(dir);
+  return dir;
 }
 
 inline void write_file(const std::string& path, const std::string& text) {
