@@ -1,6 +1,8 @@
 // The block cache: a header buffer (entry 0) and buffer_count block buffers
 // (entries 1..count) kept in one doubly linked list ordered by last use,
-// most_recent at one end and least_recent at the other.
+// most_recent at one end and least_recent at the other. A buffer that holds
+// a block (block number not 0) is also on the hash chain of its number, so
+// that finding a block costs the same whatever the buffer count.
 //
 // A buffer is invalid (holds nothing), valid (holds the file's data of its
 // block) or valid and dirty (changed since read; the file changes only when
@@ -18,24 +20,53 @@ static uint8_t* buffer_data(BlockFile* bf, uint16_t index) {
   return bf->storage + bf->header_size + (size_t)(index - 1) * bf->block_size;
 }
 
+static uint32_t bucket_of(const BlockFile* bf, uint32_t block) { return (block * 2654435761u >> 7) & bf->bucket_mask; }
+
+static void unchain(BlockFile* bf, uint16_t i) {
+  uint32_t block = bf->buffers[i].block;
+  if (block == 0) return;
+  uint16_t* link = &bf->bucket_heads[bucket_of(bf, block)];
+  while (*link != 0 && *link != i) link = &bf->bucket_next[*link];
+  if (*link == i) *link = bf->bucket_next[i];
+  bf->bucket_next[i] = 0;
+}
+
+static void chain(BlockFile* bf, uint16_t i) {
+  uint32_t b = bucket_of(bf, bf->buffers[i].block);
+  bf->bucket_next[i] = bf->bucket_heads[b];
+  bf->bucket_heads[b] = i;
+}
+
 int16_t blk_alloc_buffers(BlockFile* bf, void* storage) {
   bf->buffers = nullptr;
   bf->storage = nullptr;
+  bf->bucket_heads = nullptr;
+  bf->bucket_next = nullptr;
   if (bf->buffer_count == 0) return 0;
+  if (bf->buffer_count > BLK_MAX_BUFFERS) return engine_fail(ERR_BAD_ARGUMENT);
+  uint32_t buckets = 16;
+  while (buckets < 2u * bf->buffer_count) buckets *= 2;
+  bf->bucket_mask = buckets - 1;
   bf->buffers = (BufferControl*)calloc((size_t)bf->buffer_count + 1, sizeof(BufferControl));
-  if (!bf->buffers) return engine_fail(ERR_NO_MEMORY);
+  bf->bucket_heads = (uint16_t*)calloc(buckets, sizeof(uint16_t));
+  bf->bucket_next = (uint16_t*)calloc((size_t)bf->buffer_count + 1, sizeof(uint16_t));
+  if (!bf->buffers || !bf->bucket_heads || !bf->bucket_next) return engine_fail(ERR_NO_MEMORY);
   if (storage) {
     bf->storage = (uint8_t*)storage;
     bf->state |= BLK_CALLER_STORAGE;
     return 0;
   }
   size_t size = (size_t)bf->header_size + (size_t)bf->buffer_count * bf->block_size;
-  bf->storage = (uint8_t*)calloc(size ? size : 1, 1);
+  bf->storage = (uint8_t*)malloc(size ? size : 1);
   if (!bf->storage) return engine_fail(ERR_NO_MEMORY);
   return 0;
 }
 
 void blk_free_buffers(BlockFile* bf) {
+  free(bf->bucket_heads);
+  free(bf->bucket_next);
+  bf->bucket_heads = nullptr;
+  bf->bucket_next = nullptr;
   free(bf->buffers);
   if (!(bf->state & BLK_CALLER_STORAGE)) free(bf->storage);
   bf->buffers = nullptr;
@@ -54,6 +85,8 @@ void blk_init_buffers(BlockFile* bf) {
   bf->buffers[0] = BufferControl{};
   bf->most_recent = n;
   bf->least_recent = 1;
+  memset(bf->bucket_heads, 0, ((size_t)bf->bucket_mask + 1) * sizeof(uint16_t));
+  memset(bf->bucket_next, 0, ((size_t)n + 1) * sizeof(uint16_t));
 }
 
 bool blk_cache_is_clean(BlockFile* bf) {
@@ -100,7 +133,8 @@ int16_t blk_load_buffer(BlockFile* bf, uint16_t i) {
 // The buffer holding block, taking the least recently used one when none
 // does; load says whether its bytes must come from the file.
 static int16_t buffer_for(BlockFile* bf, uint32_t block, bool load, uint16_t* out) {
-  for (uint16_t i = 1; i <= bf->buffer_count; ++i) {
+  for (uint16_t i = bf->bucket_heads[bucket_of(bf, block)]; i != 0; i = bf->bucket_next[i]) {
+    if (i > bf->buffer_count) return engine_fail(BLK_ERR_INTERNAL);
     if (bf->buffers[i].block == block && (bf->buffers[i].flags & BUF_VALID)) {
       *out = i;
       return 0;
@@ -109,8 +143,10 @@ static int16_t buffer_for(BlockFile* bf, uint32_t block, bool load, uint16_t* ou
   uint16_t i = bf->least_recent;
   if (i == 0 || i > bf->buffer_count) return engine_fail(BLK_ERR_INTERNAL);
   if (blk_write_back(bf, i) != 0) return -1;
+  unchain(bf, i);
   bf->buffers[i].block = block;
   bf->buffers[i].flags = 0;
+  chain(bf, i);
   if (load && blk_load_buffer(bf, i) != 0) return -1;
   *out = i;
   return 0;

@@ -180,6 +180,13 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
   return 0;
 }
 
+bool blk_written_elsewhere(BlockFile* bf) {
+  if (blk_check_handle(bf) != 0) return false;
+  if (dos_lock(bf->os_handle, DOS_LOCK_SHARED) != 0) return dos_error == DOS_EBUSY;
+  dos_lock(bf->os_handle, DOS_LOCK_NONE);
+  return false;
+}
+
 int16_t blk_flush_to_disk(BlockFile* bf) {
   if (blk_check_handle(bf) != 0) return -1;
   if (!blk_sync_enabled || !(bf->state & BLK_WRITABLE)) return 0;

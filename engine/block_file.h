@@ -5,7 +5,7 @@
 #include <cstdint>
 
 constexpr int BLK_SLOTS = 20;
-constexpr int BLK_MAX_BUFFERS = 128;   // dirty buffers written in block order
+constexpr int BLK_MAX_BUFFERS = 512;   // the most block buffers of one file (more: 22)
 
 // Open modes.
 inline constexpr const char* MODE_READ = "r";
@@ -50,6 +50,9 @@ struct BlockFile {
   uint16_t least_recent;
   BufferControl* buffers;   // count + 1 entries, entry 0 the header
   uint8_t* storage;         // header, then the block buffers
+  uint16_t* bucket_heads;   // block number hash -> first buffer of its chain, 0 none
+  uint16_t* bucket_next;    // buffer -> next buffer of its chain, 0 none
+  uint32_t bucket_mask;     // bucket count - 1 (a power of two)
 };
 
 extern BlockFile block_file_table[BLK_SLOTS];
@@ -81,6 +84,10 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
 // caller's minimum, which must fit), and more up to `most` while the header
 // and the buffers stay within the 16-bit storage size.
 uint16_t blk_buffers_that_fit(uint16_t header_size, uint16_t block_size, uint16_t least, uint16_t most);
+
+// True while another process holds a write lock on the file: a change
+// flag seen then belongs to a change still running.
+bool blk_written_elsewhere(BlockFile* bf);
 
 // Durability points of a change: blk_write_blocks writes back every dirty
 // block buffer (not the header), blk_write_header the header buffer, and

@@ -11,7 +11,7 @@
 constexpr int BPT_SLOTS = 20;
 constexpr uint16_t BPT_HEADER_SIZE = 30;
 constexpr uint16_t BPT_BUFFERS = 12;        // the least cache of nodes
-constexpr uint16_t BPT_BUFFERS_MOST = 64;   // used when the sizes allow
+constexpr uint16_t BPT_BUFFERS_MOST = 512;  // used when the sizes allow
 constexpr uint16_t BPT_NODE_HEAD = 10;
 
 // KeySegment flag bits.

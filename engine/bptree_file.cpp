@@ -153,6 +153,22 @@ static int16_t alloc_work(IndexFile* ix, int16_t segment_count, const KeySegment
   return 0;
 }
 
+// The header on disk carries the mark and another process holds the write
+// lock: the header copy takes the file's values without the mark.
+static bool marked_by_running_change(IndexFile* ix) {
+  uint8_t b[BPT_HEADER_SIZE];
+  if (blk_get_header_field(ix->block_file, 0, b, BPT_HEADER_SIZE) != 0) return false;
+  IndexFileHeader h;
+  decode_header(b, &h);
+  if (!(h.flags & HDR_UPDATING) || h.order != ix->header.order || h.key_size != ix->header.key_size) return false;
+  if (!blk_written_elsewhere(ix->block_file)) return false;
+  h.flags &= (uint16_t)~HDR_UPDATING;
+  if (!header_agrees(&h, ix->block_file->end_block)) h = IndexFileHeader{0, h.order, h.key_size, 0, 0, 0, 0, 0, 0};
+  ix->header = h;
+  ix->path[h.height] = NodeSlot{0, 0};
+  return true;
+}
+
 IndexFile* bpt_open(const char* path, const char* mode, int16_t segment_count, const KeySegment* segments) {
   if (!path || !mode || !segments || (strcmp(mode, MODE_READ) != 0 && strcmp(mode, MODE_UPDATE) != 0)) {
     engine_fail(ERR_BAD_ARGUMENT);
@@ -180,6 +196,9 @@ IndexFile* bpt_open(const char* path, const char* mode, int16_t segment_count, c
   }
   if (r == 0) r = alloc_work(ix, segment_count, segments);
   if (r == 0) r = bpt_reload_header(ix);
+  // A mark set by a change that another process is still making under its
+  // write lock is no damage: the first lock reads the header again.
+  if (r != 0 && error_word == BPT_ERR_CORRUPT) r = marked_by_running_change(ix) ? 0 : engine_fail(BPT_ERR_CORRUPT);
   if (r != 0) {
     int16_t code = error_word;
     blk_close(bf);

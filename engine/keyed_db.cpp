@@ -79,6 +79,15 @@ int16_t kdb_create(const char* path, uint16_t record_size, int16_t field_count, 
   return 0;
 }
 
+// The programs read and write whole records through buffers of the size
+// their table describes: the table ends at the record's end, or one byte
+// before it when the record is padded to an even size. A data file whose
+// header gives any other size is not this table's file.
+static bool record_size_matches(uint16_t record_size, int16_t count, const FieldDef* fields) {
+  int end = fields[count - 1].offset + fields[count - 1].length;
+  return record_size == end || (end % 2 == 1 && record_size == end + 1);
+}
+
 static void release(KeyedDb* db) {
   free(db->fields);
   free(db->indexes);
@@ -113,7 +122,8 @@ KeyedDb* kdb_open(const char* path, const char* mode, int16_t field_count, const
   }
   memset(db, 0, sizeof *db);
   db->record_file = rf;
-  if (kdb_check_fields(rf->header.record_size, field_count, fields) != 0) {
+  if (kdb_check_fields(rf->header.record_size, field_count, fields) != 0 ||
+      !record_size_matches(rf->header.record_size, field_count, fields)) {
     seq_close(rf);
     release(db);
     engine_fail(ERR_BAD_ARGUMENT);

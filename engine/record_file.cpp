@@ -100,6 +100,20 @@ static void release(RecordFile* rf) {
   memset(rf, 0, sizeof *rf);
 }
 
+// The header on disk carries the mark and another process holds the write
+// lock: the header copy takes the file's values without the mark.
+static bool marked_by_running_change(RecordFile* rf) {
+  uint8_t b[SEQ_HEADER_SIZE];
+  if (blk_get_header_field(rf->block_file, 0, b, SEQ_HEADER_SIZE) != 0) return false;
+  RecordFileHeader h;
+  decode_header(b, &h);
+  if (!(h.flags & HDR_UPDATING) || h.record_size != rf->header.record_size) return false;
+  if (!blk_written_elsewhere(rf->block_file)) return false;
+  h.flags &= (uint16_t)~HDR_UPDATING;
+  rf->header = h;
+  return true;
+}
+
 RecordFile* seq_open(const char* path, const char* mode) {
   if (!path || !mode || (strcmp(mode, MODE_READ) != 0 && strcmp(mode, MODE_UPDATE) != 0)) {
     engine_fail(ERR_BAD_ARGUMENT);
@@ -130,6 +144,9 @@ RecordFile* seq_open(const char* path, const char* mode) {
     if (!rf->cursor.data || !rf->io_buffer) r = engine_fail(ERR_NO_MEMORY);
   }
   if (r == 0) r = seq_reload_header(rf);
+  // A mark set by a change that another process is still making under its
+  // write lock is no damage: the first lock reads the header again.
+  if (r != 0 && error_word == SEQ_ERR_CORRUPT) r = marked_by_running_change(rf) ? 0 : seq_corrupt();
   if (r != 0) {
     int16_t code = error_word;
     blk_close(bf);

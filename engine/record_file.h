@@ -9,7 +9,7 @@
 constexpr int SEQ_SLOTS = 20;
 constexpr uint16_t SEQ_HEADER_SIZE = 20;
 constexpr uint16_t SEQ_BUFFERS = 10;        // the least cache of record blocks
-constexpr uint16_t SEQ_BUFFERS_MOST = 64;   // used when the sizes allow
+constexpr uint16_t SEQ_BUFFERS_MOST = 512;  // used when the sizes allow
 
 // RecordFile state bits.
 constexpr uint16_t SEQ_READABLE = 0x01;

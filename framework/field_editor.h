@@ -97,6 +97,7 @@ struct EditorCall {
   int16_t result;
   int16_t keep_cursor;     // leave the cursor drawn on exit (Esc, F8, F9 keys)
   AccessorySave saved[3];
+  int16_t opened[3];       // this call opened the accessory and holds its saved state
   int16_t saved_keycon_display;
 };
 

@@ -1,6 +1,7 @@
 // Opening a desk accessory over the form from the field editor: the icon is
 // drawn highlighted, the caller's run state is kept, the pop-up runs, and
-// every pop-up that has returned gets its screen and run state back.
+// every pop-up this call opened that has returned gets its screen and run
+// state back.
 #include <cstring>
 
 #include "framework/field_editor.h"
@@ -63,6 +64,7 @@ void editor_open_accessory(EditorCall* call, int16_t k) {
     return;
   }
   keep_run_state(&call->saved[k - 1]);
+  call->opened[k - 1] = 1;
   call->saved_keycon_display = keycon_display;
   if (k == 1)
     tickler_popup();
@@ -71,7 +73,8 @@ void editor_open_accessory(EditorCall* call, int16_t k) {
   else
     phone_popup();
   for (int16_t i = 1; i <= 3; ++i) {
-    if (accessory_done[i - 1] != 1 || accessory_active[i - 1] != 1) continue;
+    if (accessory_done[i - 1] != 1 || accessory_active[i - 1] != 1 || !call->opened[i - 1]) continue;
+    call->opened[i - 1] = 0;
     screen_stash(static_cast<int16_t>(i - 1), 2);
     put_back_run_state(&call->saved[i - 1]);
     if (i == 1) tickler_date_moved = 0;

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 constexpr const char* PARAMS_FILE = "TRVPARAM.TDB";
-constexpr const char* PARAMS_INDEX = "TRVPARAM.TDX";
 
 void load_parameters();
 // Any non-zero argument asks for the digit check of rate and area code.

@@ -1,5 +1,5 @@
-// Accessory pop-ups and header redraws. Until the accessories are built the
-// pop-ups open nothing and the header keeps what is drawn.
+// Accessory pop-ups. Until the accessories are built the pop-ups open
+// nothing.
 #include "framework/popups.h"
 
 void tickler_popup() {}
@@ -9,7 +9,3 @@ void calendar_popup() {}
 void phone_popup() {}
 
 void draw_accessory_icons(int16_t) {}
-
-void redraw_form_header(int16_t, int16_t) {}
-
-int16_t toggle_header_icon(int16_t shown, int16_t) { return shown; }

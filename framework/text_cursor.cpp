@@ -17,8 +17,6 @@ int16_t saved_tail_right = 0;
 
 }  // namespace
 
-int16_t cursor_cell_height() { return cursor_height_flag == 1 ? 10 : 12; }
-
 void save_cursor_cell(int16_t x, int16_t y) {
   gfx_copy_block(0, x, y, x + 10, y + cursor_cell_height(), 1, x, y);
 }

@@ -3,8 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/run_state.h"
+
 // Height of the cursor cell: 10 when cursor_height_flag is 1, else 12.
-int16_t cursor_cell_height();
+inline int16_t cursor_cell_height() { return cursor_height_flag == 1 ? 10 : 12; }
 
 void save_cursor_cell(int16_t x, int16_t y);
 void restore_cursor_cell(int16_t x, int16_t y);   // erases the cursor

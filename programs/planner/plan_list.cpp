@@ -221,11 +221,11 @@ int16_t click(ListRun& run, int16_t x, int16_t y) {
 void hover(ListRun& run, int16_t x, int16_t y) {
   if (kbd_hit()) return;
   if (run.family == Hover::NONE || run.family == Hover::ENTRY) {
-    int16_t entry = inside(x, y, 65, 111, 290, 247) || inside(x, y, 329, 111, 554, 247) ? entry_at(x, y) : -1;
     bool in_block = inside(x, y, 65, 111, 290, 247) || inside(x, y, 329, 111, 554, 247);
-    if (run.family == Hover::ENTRY && !in_block) {
-      erase_prompt(run);
-    } else if (entry >= 0) {
+    int16_t entry = in_block ? entry_at(x, y) : -1;
+    if (!in_block && run.family == Hover::ENTRY) erase_prompt(run);
+    if (entry >= 0) {
+      // One frame for the block; the letter prompt follows the row.
       int16_t code = static_cast<int16_t>(300 + 10 * (entry % 2) + entry / 2 + 1);
       if (run.family == Hover::NONE) show_mouse_help(MH_FRAME_ONLY, 245, 145);
       if (code != run.state) show_letter_prompt(code, 0, 245, 145);

@@ -75,7 +75,7 @@ int16_t choose_plan_number(KeyedDb* db) {
 void insert_plan(KeyedDb* db, const PlanRecord* old_record) {
   if (kdb_insert(db, &plan_record) == 0) return;
   int16_t code = error_word;
-  bool nothing_written = code == KDB_ERR_DUPLICATE || code == KDB_ERR_INTERNAL || code == 12;
+  bool nothing_written = code == KDB_ERR_DUPLICATE || code == KDB_ERR_INTERNAL || code == ERR_NO_MEMORY;
   if (old_record != nullptr && nothing_written) kdb_insert(db, old_record);
   error_word = code;
   fail_db(DBE_INSERT);

@@ -74,6 +74,8 @@ TEST_P(Return, HandsTheVectorBackToTheShell) {
     EXPECT_EQ(shown, (Vector{"Action Window", "Returning To", c.returning, "Main Menu", "Please Wait"}));
   }
   EXPECT_EQ(read("stdout.txt"), "");
+  EXPECT_FALSE(fs::exists(dir / "TRVPARAM.TDB"));   // no program creates the parameters
+  EXPECT_FALSE(fs::exists(dir / "TRVPARAM.TDX"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Return, ::testing::ValuesIn(return_cases));

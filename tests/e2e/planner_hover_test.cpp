@@ -46,15 +46,27 @@ TEST(PlannerHover, PhaseScreenPromptsShowAndLeaveThePictureAsItWas) {
   }
 }
 
-TEST(PlannerHover, ThePlanListArrowShowsItsPrompt) {
+TEST(PlannerHover, ThePlanListsEntriesKeysAndArrowShowTheirPrompts) {
   PlannerDir d;
   for (int n = 0; n < 17; n++) ASSERT_EQ(d.new_plan("CUST " + std::to_string(10 + n)), 0);
-  d.run({"TORVA11.EXE", "0", "5", "1", "1", "", "1", "1"},
-        "move 300 270\n" + settle() + "snap before.png\nmove 610 100\n" + settle() + "snap during.png\nmove 300 270\n" +
-            settle() + "snap after.png\nkey ESC\n");
-  EXPECT_TRUE(has_piece(d, "Up Arrow to Scroll Up"));
-  EXPECT_TRUE(d.read("during.png") != d.read("before.png"));
-  EXPECT_TRUE(d.read("after.png") == d.read("before.png"));
+  struct Case {
+    const char* what;
+    const char* at;
+    const char* piece;
+  };
+  const Case cases[] = {
+      {"up arrow", "610 100", "Up Arrow to Scroll Up"},
+      {"entry c", "100 130", "Click Left Mouse"},
+      {"F6 bar key", "380 310", "Customer"},
+  };
+  for (const Case& c : cases) {
+    d.run({"TORVA11.EXE", "0", "5", "1", "1", "", "1", "1"},
+          "move 300 270\n" + settle() + "snap before.png\nmove " + c.at + "\n" + settle() +
+              "snap during.png\nmove 300 270\n" + settle() + "snap after.png\nkey ESC\n");
+    EXPECT_TRUE(has_piece(d, c.piece)) << c.what;
+    EXPECT_TRUE(d.read("during.png") != d.read("before.png")) << c.what;
+    EXPECT_TRUE(d.read("after.png") == d.read("before.png")) << c.what;
+  }
 }
 
 TEST(PlannerHover, WithMouseHelpOffNothingIsShown) {

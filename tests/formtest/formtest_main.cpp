@@ -7,7 +7,9 @@
 // prints it as the report writers do.
 //
 // Arguments: screen code, bar id, field capacity, run mode, program number,
-// then optional texts of the fields (shown and kept in run mode 5).
+// then optional texts of the fields (shown and kept in run mode 5). The
+// environment may set FORMTEST_PRINTER (printer_state) and FORMTEST_HELP
+// (mouse_help_on) at the start.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
   program_number = static_cast<int16_t>(argc > 5 ? std::atoi(argv[5]) : PROGRAM_PLANNER);
   for (int i = 0; i < FIELDS && 6 + i < argc; ++i) std::snprintf(texts[i], sizeof(texts[i]), "%s", argv[6 + i]);
   if (const char* p = std::getenv("FORMTEST_PRINTER")) printer_state = static_cast<int16_t>(std::atoi(p));
+  if (const char* h = std::getenv("FORMTEST_HELP")) mouse_help_on = static_cast<int16_t>(std::atoi(h));
   run_mode = mode;
   reset_mouse();
   set_mouse_range(10, 40, 630, 340);

@@ -48,6 +48,10 @@ inline const fs::path& work_dir() {
       fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "fonts" / (std::string(f) + ".GFT"),
                     d / (std::string(f) + ".GFT"));
     }
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(work_dir(), ignored);
+    });
     return d;
   }();
   return dir;

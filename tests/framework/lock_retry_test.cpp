@@ -22,10 +22,10 @@ class LockRetry : public ::testing::Test {
     start_headless("");
     dos_delete("LOCKTEST.TDB");
     dos_delete("LOCKTEST.TDX");
-    ASSERT_EQ(kdb_create("LOCKTEST.TDB", 8, 1, fields), 0);
+    ASSERT_EQ(kdb_create("LOCKTEST.TDB", 4, 1, fields), 0);
     holder = kdb_open("LOCKTEST.TDB", "r+", 1, fields);
     other = kdb_open("LOCKTEST.TDB", "r+", 1, fields);
-    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder, nullptr) << "error word " << error_word;
     ASSERT_NE(other, nullptr);
   }
   void TearDown() override {

@@ -29,7 +29,6 @@ inline const FieldDef* exercise_fields() {
 }
 
 struct ExerciseResult {
-  int calls = 0;          // engine calls made
   int failures = 0;       // calls that reported a failure
   int bad_codes = 0;      // failures whose error_word is 0 or no engine code
   int last_bad_code = 0;
@@ -57,7 +56,6 @@ inline long exercise_file_size(const char* name) {
 
 // Counts one call; ok says whether it succeeded.
 inline bool exercise_note(ExerciseResult* r, bool ok) {
-  r->calls++;
   if (ok) return true;
   if (r->failures++ == 0) r->first_code = error_word;
   if (!exercise_code_known(error_word)) {
