@@ -274,27 +274,23 @@ int16_t blk_write_blocks(BlockFile* bf) {
   int n = 0;
   for (uint16_t i = 1; i <= bf->buffer_count; ++i) {
     if (!(bf->buffers[i].flags & BUF_DIRTY)) continue;
-    if (n == BLK_MAX_BUFFERS) {
-      if (blk_write_back(bf, i) != 0) return -1;
-      continue;
-    }
     int j = n++;
     for (; j > 0 && bf->buffers[dirty[j - 1]].block > bf->buffers[i].block; --j) dirty[j] = dirty[j - 1];
     dirty[j] = i;
   }
-  uint8_t* scratch = nullptr;
   int16_t r = 0;
   for (int start = 0; start < n && r == 0;) {
     int end = start + 1;
     while (end < n && bf->buffers[dirty[end]].block == bf->buffers[dirty[end - 1]].block + 1) ++end;
-    if (end - start > 1 && !scratch) {
-      scratch = (uint8_t*)malloc((size_t)bf->buffer_count * bf->block_size);
+    uint8_t* scratch = nullptr;
+    if (end - start > 1) {
+      scratch = (uint8_t*)malloc((size_t)(end - start) * bf->block_size);
       if (!scratch) r = engine_fail(ERR_NO_MEMORY);
     }
     if (r == 0) r = write_run(bf, dirty + start, end - start, scratch);
+    free(scratch);
     start = end;
   }
-  free(scratch);
   return r;
 }
 

@@ -70,6 +70,7 @@ int16_t blk_os_read(BlockFile* bf, long offset, void* buffer, long count) {
 // succeeds the short write is unexplained (-8), else the system's code stays.
 int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count) {
   long n = dos_write_at(bf->os_handle, offset, buffer, count);
+  bf->unsynced = true;
   if (n == count) return 0;
   if (n < 0) return engine_fail((int16_t)dos_error);
   int16_t code = (int16_t)dos_error;
@@ -130,6 +131,7 @@ BlockFile* blk_open(const char* path, const char* mode, uint16_t header_size, ui
 int16_t blk_close(BlockFile* bf) {
   if (blk_check_handle(bf) != 0) return -1;
   int16_t result = blk_sync(bf);
+  if (result == 0 && bf->unsynced) result = blk_flush_to_disk(bf);
   int16_t code = error_word;
   dos_lock(bf->os_handle, DOS_LOCK_NONE);
   if (blk_os_close(bf) != 0 && result == 0) {
@@ -162,6 +164,7 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
   if (type < LOCK_UNLOCK || type > LOCK_WRITE_ALT) return engine_fail(ERR_BAD_ARGUMENT);
   if (type == LOCK_UNLOCK) {
     int16_t result = blk_flush(bf);
+    if (result == 0 && bf->unsynced) result = blk_flush_to_disk(bf);
     int16_t code = error_word;
     if (result == 0 && bf->buffer_count > 0) blk_init_buffers(bf);
     if (dos_lock(bf->os_handle, DOS_LOCK_NONE) != 0 && result == 0) return engine_fail((int16_t)dos_error);
@@ -191,5 +194,6 @@ int16_t blk_flush_to_disk(BlockFile* bf) {
   if (blk_check_handle(bf) != 0) return -1;
   if (!blk_sync_enabled || !(bf->state & BLK_WRITABLE)) return 0;
   if (dos_sync(bf->os_handle) != 0) return engine_fail((int16_t)dos_error);
+  bf->unsynced = false;
   return 0;
 }

@@ -53,6 +53,7 @@ struct BlockFile {
   uint16_t* bucket_heads;   // block number hash -> first buffer of its chain, 0 none
   uint16_t* bucket_next;    // buffer -> next buffer of its chain, 0 none
   uint32_t bucket_mask;     // bucket count - 1 (a power of two)
+  bool unsynced;            // written since the file last reached the disk
 };
 
 extern BlockFile block_file_table[BLK_SLOTS];
@@ -91,7 +92,9 @@ bool blk_written_elsewhere(BlockFile* bf);
 
 // Durability points of a change: blk_write_blocks writes back every dirty
 // block buffer (not the header), blk_write_header the header buffer, and
-// blk_flush_to_disk makes what was written reach the disk.
+// blk_flush_to_disk makes what was written reach the disk. What is written
+// after the last flush reaches the disk at the latest at the unlock or the
+// close.
 int16_t blk_write_blocks(BlockFile* bf);
 int16_t blk_write_header(BlockFile* bf);
 int16_t blk_flush_to_disk(BlockFile* bf);

@@ -287,13 +287,16 @@ int16_t bpt_end_change(IndexFile* ix) {
     error_word = 0;
     return 0;
   }
+  // Guarded, the nodes and the cleared mark reach the disk together before
+  // the enclosing change clears its own mark. Else the cleared mark reaches
+  // the disk with the next change's mark, or at the unlock.
   BlockFile* bf = ix->block_file;
   if (blk_write_blocks(bf) != 0 || (!ix->guarded && blk_flush_to_disk(bf) != 0)) {
     bpt_fail_change(ix);
     return -1;
   }
   ix->header.flags &= (uint16_t)~HDR_UPDATING;
-  if (bpt_write_header(ix) != 0 || blk_write_header(bf) != 0 || blk_flush_to_disk(bf) != 0) {
+  if (bpt_write_header(ix) != 0 || blk_write_header(bf) != 0 || (ix->guarded && blk_flush_to_disk(bf) != 0)) {
     bpt_fail_change(ix);
     return -1;
   }

@@ -251,8 +251,10 @@ int16_t seq_end_change(RecordFile* rf) {
     seq_fail_change(rf);
     return -1;
   }
+  // The cleared mark reaches the disk with the next change's mark, or at
+  // the unlock: until then a power cut can only leave a refused file.
   rf->header.flags &= (uint16_t)~HDR_UPDATING;
-  if (seq_write_header(rf) != 0 || blk_write_header(bf) != 0 || blk_flush_to_disk(bf) != 0) {
+  if (seq_write_header(rf) != 0 || blk_write_header(bf) != 0) {
     seq_fail_change(rf);
     return -1;
   }

@@ -118,6 +118,8 @@ int16_t editor_char_width(char c);
 int16_t editor_is_day_screen();
 int16_t editor_is_review_screen();
 int16_t editor_is_digit_screen(const EditorCall* call);
+// The day screen's receiving lines are being chosen for an event transfer.
+int16_t editor_transfer_choosing();
 void editor_flash_bar_key(uint8_t code);
 
 // Typing and the line display.

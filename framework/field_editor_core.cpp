@@ -24,9 +24,11 @@ namespace {
 
 int16_t wide_text_screen() { return (screen_code == 7777 || screen_code == 8888 || screen_code == 9999) ? 1 : 0; }
 
-int16_t transfer_choosing() { return (event_transfer_state == 6669 || event_transfer_state == 7779) ? 1 : 0; }
-
 }  // namespace
+
+int16_t editor_transfer_choosing() {
+  return (event_transfer_state == 6669 || event_transfer_state == 7779) ? 1 : 0;
+}
 
 int16_t editor_text_length() { return static_cast<int16_t>(strnlen(field_buffer, FIELD_MAX_CHARS)); }
 
@@ -70,7 +72,7 @@ void editor_flash_bar_key(uint8_t code) {
 }
 
 void editor_draw_cursor(EditorCall* call) {
-  if (call->cursor_drawn || transfer_choosing()) return;
+  if (call->cursor_drawn || editor_transfer_choosing()) return;
   const int x = call->cursor_x;
   const int y = call->y;
   const int h = call->cursor_h;
@@ -118,7 +120,7 @@ void editor_begin(EditorCall* call, const FieldEditorBuild* build, int16_t max_c
   call->cursor_x = x;
 
   set_mouse_range(10, screen_code >= 7777 ? 250 : 40, 630, 340);
-  if (transfer_choosing()) show_transfer_message(0);
+  if (editor_transfer_choosing()) show_transfer_message(0);
   call->cursor_h = cursor_cell_height();
   call->store_ready = screen_stash(0, 0) == 1 ? 1 : 0;
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-int16_t transfer_choosing() { return (event_transfer_state == 6669 || event_transfer_state == 7779) ? 1 : 0; }
-
 int16_t entry_screen_without_f1_f4() {
   static const int16_t SCREENS[] = {911, 921, 931, 941, 951, 711, 811};
   for (int16_t s : SCREENS)
@@ -61,7 +59,7 @@ void end_with_function_key(EditorCall* call, uint8_t key, int16_t from_keyboard)
 }
 
 void handle_extended(EditorCall* call, uint8_t scan) {
-  if (transfer_choosing() && scan != KEY_F10) return;
+  if (editor_transfer_choosing() && scan != KEY_F10) return;
   switch (scan) {
     case KEY_DOWN:
       accept_field(call, KEY_DOWN);

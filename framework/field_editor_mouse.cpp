@@ -18,8 +18,6 @@ namespace {
 
 int16_t within(int16_t v, int lo, int hi) { return (v >= lo && v <= hi) ? 1 : 0; }
 
-int16_t transfer_choosing() { return (event_transfer_state == 6669 || event_transfer_state == 7779) ? 1 : 0; }
-
 int16_t phase_screen() { return (screen_code >= 911 && screen_code <= 952 && screen_code % 10 <= 2) ? 1 : 0; }
 
 int16_t phase_entry_screen() { return phase_screen() && screen_code % 10 == 1; }
@@ -143,7 +141,7 @@ int16_t editor_click_header(EditorCall* call, int16_t x, int16_t y) {
 
 int16_t editor_click_bar(EditorCall* call, int16_t x, int16_t y) {
   if (keycon_display == KEYCONS_HIDDEN || !within(y, 300, 334)) return ZONE_MISSED;
-  if ((bar_type == 54 || bar_type == 55) && transfer_choosing()) return ZONE_MISSED;
+  if ((bar_type == 54 || bar_type == 55) && editor_transfer_choosing()) return ZONE_MISSED;
   const BarKeyZone* zone = nullptr;
   for (int16_t i = 0; i < call->build->bar_zone_count; ++i) {
     const BarKeyZone& z = call->build->bar_zones[i];

@@ -57,10 +57,11 @@ int16_t check_paper(int16_t report, int* status) {
 }  // namespace
 
 int16_t lpt_is_ready(int status) {
-  return ((status & 0x29) == 0 && (status & LPT_NOT_BUSY) && (status & LPT_SELECTED)) ? 1 : 0;
+  const int trouble = LPT_TIMEOUT | LPT_IO_ERROR | LPT_NO_PAPER;
+  return ((status & trouble) == 0 && (status & LPT_NOT_BUSY) && (status & LPT_SELECTED)) ? 1 : 0;
 }
 
-int16_t lpt_has_paper_trouble(int status) { return (status & 0x28) ? 1 : 0; }
+int16_t lpt_has_paper_trouble(int status) { return (status & (LPT_IO_ERROR | LPT_NO_PAPER)) ? 1 : 0; }
 
 const char* report_base_name(int16_t report) {
   if (report < 5 || report > 9) return "";

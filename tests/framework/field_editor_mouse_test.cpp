@@ -185,3 +185,17 @@ TEST(FieldEditorLine, LongTextStaysInsideTheField) {
   EXPECT_EQ(forms_test::count_colour(200, 118, 400, 140, 5), 0);
   EXPECT_GT(forms_test::count_colour(104, 122, 199, 136, 5), 0);
 }
+
+// While the receiving lines of an event transfer are chosen the editor asks
+// for them first, draws no cursor, takes only F10 among the extended keys and
+// leaves the day screens' bar alone.
+TEST(FieldEditorTransfer, ChoosingLinesTakesOnlyHelpAndEsc) {
+  forms_test::start("key SPACE\nkey F2\nkey F8\nclick 270 315\nkey ESC\n");
+  forms_test::reset_form_state(711);
+  bar_type = 54;
+  event_transfer_state = 7779;
+  edit_field(25, 104, 122, 396);
+  EXPECT_TRUE(frame_test::logged("Choose Locations for"));
+  EXPECT_EQ(command_key, 27);
+  EXPECT_EQ(forms_test::count_colour(100, 118, 400, 140, 5), 0);
+}
