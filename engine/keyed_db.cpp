@@ -196,6 +196,14 @@ int16_t kdb_lock(KeyedDb* db, int16_t type) {
   if (type == LOCK_UNLOCK) return unlock_all(db);
   bool write = type == LOCK_WRITE || type == LOCK_WRITE_ALT;
   if (!(db->state & (write ? KDB_WRITABLE : KDB_READABLE))) return engine_fail(KDB_ERR_NOT_OPEN);
+  // Lowered to a read lock, the handle can no longer finish a replace.
+  if (!write && (db->state & KDB_DELETE_HELD)) {
+    db->state &= (uint16_t)~KDB_DELETE_HELD;
+    if (!(db->state & KDB_FAILED) && seq_end_change(db->record_file) != 0) {
+      db->state |= KDB_FAILED;
+      return -1;
+    }
+  }
   if (seq_lock(db->record_file, type) != 0) {
     int16_t code = error_word == SEQ_ERR_CORRUPT ? KDB_ERR_CORRUPT : error_word;
     unlock_all(db);

@@ -20,7 +20,8 @@ struct DamageCase {
 };
 
 const DamageCase cycle_cases[] = {
-    {"record's next link to itself", [](Images& im) { put(im.tdb, record_at(get32(im.tdb, 8)), 4, get32(im.tdb, 8)); }, true},
+    {"record's next link to itself",
+     [](Images& im) { put(im.tdb, record_at(get32(im.tdb, 8)), 4, get32(im.tdb, 8)); }, true},
     {"middle record's next link back to the first",
      [](Images& im) {
        std::vector<uint32_t> r = live_records(im.tdb);
@@ -45,7 +46,8 @@ const DamageCase cycle_cases[] = {
      [](Images& im) { put(im.tdb, record_at(get32(im.tdb, 0)), 4, live_records(im.tdb)[5]); }, true},
     {"free list of the index starts at a live leaf",
      [](Images& im) { put(im.tdx, 0, 4, leaves(im.tdx).back()); }, true},
-    {"leaf's next link to itself", [](Images& im) { put(im.tdx, node_at(get32(im.tdx, 14)) + 4, 4, get32(im.tdx, 14)); }, true},
+    {"leaf's next link to itself",
+     [](Images& im) { put(im.tdx, node_at(get32(im.tdx, 14)) + 4, 4, get32(im.tdx, 14)); }, true},
     {"leaf chain back to the first leaf",
      [](Images& im) {
        std::vector<uint32_t> l = leaves(im.tdx);

@@ -20,7 +20,8 @@ inline const DbShape CALENDAR_SHAPE = {"CALENDAR.TDB", "CALENDAR.TDX", 670, 5};
 inline const DbShape PLAN_SHAPE = {"SALESPLN.TDB", "SALESPLN.TDX", 1192, 74};
 inline const DbShape SMALL_SHAPE = {"SMALL.TDB", "SMALL.TDX", 16, 8};
 
-inline void shape_fields(const DbShape& s, FieldDef fields[2]) {
+// body_key: the body field has an index of its own (not unique).
+inline void shape_fields(const DbShape& s, FieldDef fields[2], bool body_key = false) {
   memset(fields, 0, 2 * sizeof(FieldDef));
   fields[0].offset = 0;
   fields[0].length = s.key_length;
@@ -30,6 +31,10 @@ inline void shape_fields(const DbShape& s, FieldDef fields[2]) {
   fields[1].offset = s.key_length;
   fields[1].length = (int16_t)(s.record_size - s.key_length);
   fields[1].type = FT_STRING;
+  if (body_key) {
+    fields[1].flags = FIELD_KEY;
+    snprintf(fields[1].index_name, sizeof fields[1].index_name, "BODY.TDX");
+  }
 }
 
 // A record whose key field holds key (NUL-padded) and whose body repeats

@@ -276,6 +276,37 @@ TEST_F(KeyedDbTest, WriteLocksConflictBetweenHandlesAndReadersSeeChanges) {
   EXPECT_EQ(kdb_close(writer), 0);
 }
 
+TEST_F(KeyedDbTest, AMarkOfAChangeStillRunningElsewhereIsNoDamage) {
+  open_locked();
+  insert_keys({"aaa", "bbb"});
+  ASSERT_EQ(kdb_find_by_key(db, 0, make_record(S, "aaa", "").data()), 1);
+  ASSERT_EQ(kdb_delete(db), 0);
+  ASSERT_EQ(data_flags(), HDR_UPDATING);
+  KeyedDb* other = kdb_open(S.name, "r", 2, f);
+  ASSERT_NE(other, nullptr) << "the writer holds its lock: " << error_word;
+  EXPECT_EQ(kdb_lock(other, LOCK_READ_ALT), -1);
+  EXPECT_EQ(error_word, ERR_LOCK_BUSY);
+  ASSERT_EQ(kdb_insert(db, make_record(S, "ccc", "").data()), 0);
+  ASSERT_EQ(kdb_lock(db, LOCK_UNLOCK), 0);
+  ASSERT_EQ(kdb_lock(other, LOCK_READ_ALT), 0);
+  EXPECT_EQ(kdb_record_count(other), 2u);
+  EXPECT_EQ(kdb_find_by_key(other, 0, make_record(S, "ccc", "").data()), 1);
+  EXPECT_EQ(kdb_close(other), 0);
+
+  // Once nobody holds a lock, a mark left on the file is damage.
+  ASSERT_EQ(kdb_lock(db, LOCK_WRITE_ALT), 0);
+  ASSERT_EQ(kdb_find_by_key(db, 0, make_record(S, "ccc", "").data()), 1);
+  ASSERT_EQ(kdb_delete(db), 0);
+  std::vector<uint8_t> marked = read_file_bytes(S.name);
+  ASSERT_EQ(kdb_close(db), 0);
+  db = nullptr;
+  FILE* out = dos_fopen(S.name, "wb");
+  fwrite(marked.data(), 1, marked.size(), out);
+  fclose(out);
+  EXPECT_EQ(kdb_open(S.name, "r", 2, f), nullptr);
+  EXPECT_EQ(error_word, KDB_ERR_CORRUPT);
+}
+
 int fail_writes(int, int, long, long) { return DOS_FAULT_ERROR; }
 
 TEST_F(KeyedDbTest, AFailedChangeRefusesLaterChangesUntilReopened) {

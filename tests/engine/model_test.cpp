@@ -17,13 +17,14 @@ struct ModelCase {
   int operations;
   int key_chars;     // distinct key texts come from this many characters
   unsigned seed;
+  bool body_key;     // the body field has a non-unique index too
 };
 
 // Keys are compared as the bounded string compare does: the text before the
 // first NUL, byte by byte unsigned, so the model keys by that text.
 class Model {
  public:
-  Model(const ModelCase& c) : c_(c), rng_(c.seed) { shape_fields(c.shape, fields_); }
+  Model(const ModelCase& c) : c_(c), rng_(c.seed) { shape_fields(c.shape, fields_, c.body_key); }
 
   void run() {
     ASSERT_EQ(kdb_create(c_.shape.name, c_.shape.record_size, 2, fields_), 0) << error_word;
@@ -156,6 +157,25 @@ class Model {
     // One more step starts again at the first key.
     ASSERT_EQ(kdb_next_by_key(db_, 0), 0);
     ASSERT_EQ(current(), model_.begin()->second);
+    if (c_.body_key) walk_bodies();
+  }
+
+  // The body index gives every record once, in the order of the bodies.
+  void walk_bodies() {
+    ASSERT_EQ(kdb_first_by_key(db_, 1), 0) << error_word;
+    size_t seen = 0;
+    std::vector<uint8_t> previous;
+    int16_t length = fields_[1].length;
+    while (kdb_has_current_key(db_, 1)) {
+      std::vector<uint8_t> r = current();
+      if (!previous.empty()) {
+        ASSERT_LE(kdb_cmp_string(previous.data() + fields_[1].offset, r.data() + fields_[1].offset, length), 0);
+      }
+      previous = r;
+      ++seen;
+      ASSERT_EQ(kdb_next_by_key(db_, 1), 0);
+    }
+    ASSERT_EQ(seen, model_.size());
   }
 
   ModelCase c_;
@@ -176,8 +196,9 @@ TEST_P(ModelTest, MatchesOrderedModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ModelTest,
-                         ::testing::Values(ModelCase{SMALL_SHAPE, 3000, 4, 1}, ModelCase{SMALL_SHAPE, 3000, 10, 2},
-                                           ModelCase{CALENDAR_SHAPE, 2000, 6, 3},
-                                           ModelCase{PLAN_SHAPE, 1500, 5, 4}));
+                         ::testing::Values(ModelCase{SMALL_SHAPE, 3000, 4, 1, false},
+                                           ModelCase{SMALL_SHAPE, 3000, 10, 2, true},
+                                           ModelCase{CALENDAR_SHAPE, 2000, 6, 3, false},
+                                           ModelCase{PLAN_SHAPE, 1500, 5, 4, false}));
 
 }  // namespace

@@ -33,7 +33,7 @@ class RecordTest : public ::testing::Test {
   }
   void insert(const char* text) {
     char r[8] = {};
-    strncpy(r, text, sizeof r - 1);
+    snprintf(r, sizeof r, "%s", text);
     ASSERT_EQ(seq_insert(rf, r), 0) << text;
   }
   std::string current() {

@@ -6,6 +6,9 @@
 // Esc ends the form. F2 writes the report SALESPLN.PRN from the fields and
 // prints it as the report writers do.
 //
+// Screen code 99 shows the list screen instead (formtest_list.cpp), with
+// the field capacity as the list's entry count.
+//
 // Arguments: screen code, bar id, field capacity, run mode, program number,
 // then optional texts of the fields (shown and kept in run mode 5). The
 // environment may set FORMTEST_PRINTER (printer_state) and FORMTEST_HELP
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "formtest.h"
 #include "framework/command_bar.h"
 #include "framework/field_editor.h"
 #include "framework/frame.h"
@@ -110,6 +114,13 @@ int main(int argc, char** argv) {
   if (const char* h = std::getenv("FORMTEST_HELP")) mouse_help_on = static_cast<int16_t>(std::atoi(h));
   run_mode = mode;
   reset_mouse();
+  if (screen_code == 99) {
+    set_mouse_range(10, 40, 630, 340);
+    show_mouse();
+    run_list_form(max_chars);
+    platform_shutdown();
+    return 0;
+  }
   set_mouse_range(10, 40, 630, 340);
   draw_form();
   show_mouse();

@@ -116,7 +116,8 @@ class Damaged : public ::testing::Test {
     if (!ok && reported++ < 12)
       ADD_FAILURE() << what << ": " << r.bad_codes << " failures without a known code (last " << r.last_bad_code
                     << "), " << r.endless << " endless walks, " << r.leaked_slots << " slots in use, "
-                    << r.wrong_size << " opens accepting a wrong record size, " << r.failures << " failures" << (whole.empty() ? "" : "; no error, and afterwards " + whole);
+                    << r.wrong_size << " opens accepting a wrong record size, " << r.failures << " failures"
+                    << (whole.empty() ? "" : "; no error, and afterwards " + whole);
     return ok;
   }
 };
