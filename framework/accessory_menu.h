@@ -33,6 +33,10 @@ MenuZone menu_item_box(int16_t k);
 void draw_menu_item(const MenuForm* form, int16_t k, int16_t highlighted);
 void draw_main_menu(const MenuForm* form);
 void set_menu_bar_words(const MenuForm* form);
+// A screen title in HLV16 (spacing 3, face 33), colour 14 on 15, centred at
+// centre_x on its text plate; the menu, the plan list and the phase screens
+// head their pages with it.
+void draw_plate_title(const char* title, int16_t centre_x, int16_t y);
 // The x range of the bar key of `code` (27, '1'..'6', 'D') in the form's bar;
 // false when the bar has no such key.
 bool menu_bar_key_range(const MenuForm* form, uint8_t code, int16_t* x1, int16_t* x2);

@@ -104,6 +104,17 @@ void draw_menu_item(const MenuForm* form, int16_t k, int16_t highlighted) {
   txt_set_align(TXT_LEFT, TXT_TOP);
 }
 
+void draw_plate_title(const char* title, int16_t centre_x, int16_t y) {
+  txt_set_font(font_hlv16);
+  txt_set_spacing(3);
+  txt_set_face(33);
+  txt_set_align(TXT_LEFT, TXT_TOP);
+  txt_set_colors(14, 15);
+  text_width_scratch = static_cast<int16_t>(txt_string_width(title));
+  draw_text_plate(static_cast<int16_t>(centre_x - 5), y);
+  txt_draw(centre_x - text_width_scratch / 2, y, title);
+}
+
 void set_menu_bar_words(const MenuForm* form) {
   bar_key_mark = 0;
   bar_type = form->bar_type;
@@ -131,19 +142,7 @@ void draw_main_menu(const MenuForm* form) {
   clear_work_area(15, 1);
   char title[64];
   snprintf(title, sizeof title, "%s%s", form->title_start, form->title_end);
-  txt_set_font(font_hlv16);
-  txt_set_spacing(3);
-  txt_set_face(33);
-  txt_set_align(TXT_LEFT, TXT_TOP);
-  txt_set_colors(14, 15);
-  text_width_scratch = static_cast<int16_t>(txt_string_width(title));
-  draw_text_plate(315, 68);
-  txt_set_font(font_hlv16);
-  txt_set_spacing(3);
-  txt_set_face(33);
-  txt_set_align(TXT_LEFT, TXT_TOP);
-  txt_set_colors(14, 15);
-  txt_draw(320 - text_width_scratch / 2, 68, title);
+  draw_plate_title(title, 320, 68);
   draw_mouse_help_icon(mouse_help_on == 1 ? 10 : 5, 575, 45);
   if (keycon_display == KEYCONS_HIDDEN) {
     draw_keycon(10, 575, 305);

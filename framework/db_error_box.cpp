@@ -37,12 +37,8 @@ const char* database_name(const DbErrorBuild* build, int16_t code) {
 }
 
 void open_status_box() {
-  store_window(BOX_X, BOX_Y, BOX_X + BOX_W, BOX_Y + BOX_H);
   gfx_set_line_style(0xFFFF);
-  beep_twice();
-  draw_window_frame(BOX_X, BOX_Y, 40, 30, 0);
-  set_text_style(STYLE_TITLE, 0);
-  txt_draw(321, BOX_Y + 3, "Status Window");
+  open_standard_box("Status Window");
 }
 
 void close_status_box() {
@@ -97,14 +93,7 @@ void show_db_error_from(const DbErrorBuild* build, int16_t code) {
   }
   for (int i = 0; i < build->special_count; ++i) {
     const MessageRow& row = build->specials[i];
-    if (row.code != code) continue;
-    for (const MessageLine& line : row.lines) {
-      if (line.style == 0) break;
-      int count = 0;
-      while (count < LINE_PIECES && line.pieces[count].text != nullptr) ++count;
-      set_text_style(line.style, line.inter);
-      draw_composed_line(320, line.dy, line.pieces, count);
-    }
+    if (row.code == code) draw_message_lines(&row, 320, 0);
   }
   set_text_style(STYLE_LINE, 3);
   if (const char* name = database_name(build, code); name != nullptr) {

@@ -20,16 +20,6 @@ void start_event_pick(int16_t cursor_x, int16_t cursor_y);
 // Drops a pick in which no line was marked; returns -1.
 int16_t end_event_pick(int16_t cursor_x, int16_t cursor_y);
 
-// The planner's phase screens (screen codes 911..952), tested by the field
-// editor while it waits.
-// Field prompts while mouse help is on; returns the new hover code.
-int16_t hover_phase_fields(int16_t x, int16_t y, int16_t hover);
-
-// A left click (the routine waits for the release): -1 outside the screen's
-// click area (the editor goes on waiting), 0 inside it but on no field (input
-// ends and `picked_field` keeps its value), otherwise the field picked.
-int16_t click_phase_fields(int16_t x, int16_t y);
-
 // ---- The planner's phase screens (screen codes 911..952) ----
 
 // The prompt of the phase-screen field under the pointer (mouse help on):

@@ -20,18 +20,18 @@ const MessageRow* find_row(const MessageCatalogue* catalogue, int16_t code) {
   return nullptr;
 }
 
-void draw_row_lines(const MessageRow* row, int16_t x, int16_t y) {
+}  // namespace
+
+void draw_message_lines(const MessageRow* row, int16_t centre_x, int16_t top_y) {
   for (const MessageLine& line : row->lines) {
     if (line.style == 0) break;
     int count = 0;
     while (count < LINE_PIECES && line.pieces[count].text != nullptr) ++count;
     set_text_style(line.style, line.inter);
-    draw_composed_line(static_cast<int16_t>(x + 120), static_cast<int16_t>(y + line.dy), line.pieces, count);
+    draw_composed_line(centre_x, static_cast<int16_t>(top_y + line.dy), line.pieces, count);
   }
   leave_text_left();
 }
-
-}  // namespace
 
 int is_confirm_code(int16_t code) { return code == 5 || code == 55 || code == 650 || code == 655; }
 
@@ -52,7 +52,7 @@ void show_message_from(const MessageCatalogue* catalogue, int16_t code) {
   txt_draw(321, y + 3, (flags & MSG_STATUS_TITLE) ? "Status Window" : "Action Window");
   leave_text_left();
   if (flags & MSG_EXTRA_BELLS) beep_twice();
-  if (row != nullptr) draw_row_lines(row, x, y);
+  if (row != nullptr) draw_message_lines(row, static_cast<int16_t>(x + 120), y);
   if (flags & MSG_NO_SELECTION) draw_no_selection_text(code, x, y);
   if (flags & MSG_NOT_INFLUENCER) draw_not_influencer_text(x, y);
 

@@ -21,11 +21,7 @@ const TransferText transfer_texts[] = {
 };
 
 void open_action_menu_box() {
-  store_window(BOX_X, BOX_Y, BOX_X + BOX_W, BOX_Y + BOX_H);
-  beep_twice();
-  draw_window_frame(BOX_X, BOX_Y, 40, 30, 0);
-  set_text_style(STYLE_TITLE, 0);
-  txt_draw(321, BOX_Y + 3, "Action Menu");
+  open_standard_box("Action Menu");
   set_text_style(STYLE_LINE, 2);
 }
 

@@ -47,6 +47,9 @@ struct MessageCatalogue {
 // the confirm question or the Any Key wait; code 100 closes the box.
 void show_message_from(const MessageCatalogue* catalogue, int16_t code);
 
+// Draws a row's lines centred on centre_x, each at top_y + its dy.
+void draw_message_lines(const MessageRow* row, int16_t centre_x, int16_t top_y);
+
 // Confirm questions wait with Yes / No, Save / Exit or Save / Print.
 int is_confirm_code(int16_t code);
 

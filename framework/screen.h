@@ -58,6 +58,8 @@ void clear_work_area(int16_t colour, int16_t full);
 void draw_please_wait_line(int16_t box_y);
 void draw_no_selection_text(int16_t code, int16_t box_x, int16_t box_y);
 void ask_edit_existing(int16_t kind);
+// Stores the standard box, rings twice, draws its frame and its title plate.
+void open_standard_box(const char* title);
 
 // ---- Two-button dialogs ----
 constexpr int16_t DLG_YES_NO = 100;

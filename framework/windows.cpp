@@ -184,12 +184,16 @@ void draw_no_selection_text(int16_t code, int16_t box_x, int16_t box_y) {
   leave_text_left();
 }
 
-void ask_edit_existing(int16_t kind) {
+void open_standard_box(const char* title) {
   store_window(BOX_X, BOX_Y, BOX_X + BOX_W, BOX_Y + BOX_H);
   beep_twice();
   draw_window_frame(BOX_X, BOX_Y, 40, 30, 0);
   set_text_style(STYLE_TITLE, 0);
-  txt_draw(321, 118, "Action Window");
+  txt_draw(321, BOX_Y + 3, title);
+}
+
+void ask_edit_existing(int16_t kind) {
+  open_standard_box("Action Window");
   set_text_style(STYLE_LINE, 3);
   draw_centred_text(320, 137, "Edit", COLOUR_TEXT);
   const char* subject = kind_text(existing_subjects, 5, kind);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/accessory_menu.h"
 #include "framework/command_bar.h"
 #include "framework/icons.h"
 #include "framework/run_state.h"
@@ -14,6 +15,8 @@
 #include "programs/planner/plan_records.h"
 
 namespace {
+
+constexpr int16_t NAME_RIGHT_EDGE = 626;   // last x a customer name's character may reach
 
 // A Prospect label and its place.
 struct PlacedLabel {
@@ -94,19 +97,7 @@ void draw_plan_screen_header(int16_t n) {
   snprintf(title, sizeof title, "%s%s Information ", verb, phase_name(phase));
   int16_t centre = 320;
   if (n == 6 || (n == 1 && keycon_display == KEYCONS_HIDDEN)) centre = 345;
-  txt_set_font(font_hlv16);
-  txt_set_spacing(3);
-  txt_set_face(33);
-  txt_set_align(TXT_LEFT, TXT_TOP);
-  text_width_scratch = static_cast<int16_t>(txt_string_width(title));
-  draw_text_plate(static_cast<int16_t>(centre - 5), 50);
-  txt_set_font(font_hlv16);
-  txt_set_spacing(3);
-  txt_set_face(33);
-  txt_set_colors(14, 15);
-  txt_set_align(TXT_CENTER, TXT_TOP);
-  txt_draw(centre, 50, title);
-  txt_set_align(TXT_LEFT, TXT_TOP);
+  draw_plate_title(title, centre, 50);
   printer_icon_state = printer_state == PRINTER_NONE ? 3 : 5;
   if (run_mode == RUN_MODE_PRINT || n > 5) return;
   const PhaseLayout* layout = phase_layout(phase);
@@ -174,11 +165,14 @@ void draw_phase_values(int16_t phase, int16_t item, int16_t x, int16_t y) {
   }
 }
 
+// A long name stops at the right edge of the work area instead of running
+// into the frame.
 void draw_plan_customer_name(int16_t x, int16_t y) {
   char name[PLAN_SHOWN_NAME_MAX + 1];
   plan_key_name(plan_record.key, name, sizeof name, PLAN_SHOWN_NAME_MAX);
   form_text_style(33);
   for (size_t i = 0; name[i] != '\0'; i++) {
+    if (x + char_width(name[i]) > NAME_RIGHT_EDGE) break;
     char one[2] = {name[i], '\0'};
     txt_set_colors(5, 15);
     txt_draw(x - 1, y, one);

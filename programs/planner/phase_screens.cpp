@@ -29,9 +29,12 @@ enum class Next { FIELD_ONE, REDRAW, LEAVE };
 
 int16_t mode_of_plan() { return entry_kind == 1 ? RUN_MODE_NEW : RUN_MODE_EDIT; }
 
+// The title, screen code and help screen all follow the plan's kind: a new
+// plan shows its entry screens, a stored one its edit screens.
 void draw_screen(int16_t phase) {
   const PhaseLayout* layout = phase_layout(phase);
   bool entry = entry_kind == 1;
+  run_mode = mode_of_plan();
   snprintf(help_screen_id, sizeof help_screen_id, "%s", entry ? layout->entry_help : layout->edit_help);
   screen_code = entry ? layout->entry_screen : layout->edit_screen;
   draw_plan_screen_header(static_cast<int16_t>(phase + 1));

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/accessory_menu.h"
 #include "framework/command_bar.h"
 #include "framework/frame.h"
 #include "framework/icons.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr int16_t MSG_NO_PLANS = 371;
-constexpr int16_t DBE_LOCK = 19;
-constexpr int16_t DBE_CLOSE = 39;
 constexpr int ENTRY_NAME_MAX = 30;
 
 void entry_style() {
@@ -41,32 +40,39 @@ int16_t char_width(char c) {
   return static_cast<int16_t>(w < 0 ? 0 : w);
 }
 
-void draw_plan_entry(int16_t i) {
-  const char* key = name_slots[i].name;
-  int16_t x = plan_entry_x(i);
-  int16_t y = plan_entry_y(i);
-  entry_style();
-  int n = 0;
-  for (; n < ENTRY_NAME_MAX && n < PLAN_KEY_SIZE && key[n] != '\0' && key[n] != PLAN_KEY_SEPARATOR; n++) {
-    char one[2] = {key[n], '\0'};
-    txt_draw(x, y, one);
-    x = static_cast<int16_t>(x + char_width(key[n]) + 2);
-  }
+// The plan number shown after the name: "" for a customer's first plan.
+void entry_number(const char* key, char* number, int size) {
+  number[0] = '\0';
   const char* separator = static_cast<const char*>(memchr(key, PLAN_KEY_SEPARATOR, PLAN_KEY_SIZE));
   if (separator == nullptr) return;
   size_t rest = static_cast<size_t>(PLAN_KEY_SIZE - (separator - key) - 1);
   char digits[6] = {0};
   memcpy(digits, separator + 1, strnlen(separator + 1, rest < 5 ? rest : 5));
-  char number[8];
-  snprintf(number, sizeof number, "%d", atoi(digits));
-  if (strcmp(number, "1") == 0) return;
-  txt_draw(x, y, "-");
-  txt_draw(x + txt_string_width("-") + 2, y, number);
+  snprintf(number, size, "%d", atoi(digits));
+  if (strcmp(number, "1") == 0) number[0] = '\0';
 }
 
-[[noreturn]] void fail_db(int16_t code) {
-  show_db_error(code);
-  return_to_shell(1);
+// The name's characters stop where they would run into the next column (or
+// the scroll bar), leaving room for the plan number, so that a long name
+// never covers its neighbour and plans of one customer stay apart.
+void draw_plan_entry(int16_t i) {
+  const char* key = name_slots[i].name;
+  int16_t x = plan_entry_x(i);
+  int16_t y = plan_entry_y(i);
+  entry_style();
+  char number[8];
+  entry_number(key, number, sizeof number);
+  int16_t end = plan_entry_end(i);
+  if (number[0] != '\0') end = static_cast<int16_t>(end - char_width('-') - 2 - txt_string_width(number));
+  for (int n = 0; n < ENTRY_NAME_MAX && n < PLAN_KEY_SIZE && key[n] != '\0' && key[n] != PLAN_KEY_SEPARATOR; n++) {
+    if (x + char_width(key[n]) > end) break;
+    char one[2] = {key[n], '\0'};
+    txt_draw(x, y, one);
+    x = static_cast<int16_t>(x + char_width(key[n]) + 2);
+  }
+  if (number[0] == '\0') return;
+  txt_draw(x, y, "-");
+  txt_draw(x + char_width('-') + 2, y, number);
 }
 
 }  // namespace
@@ -75,25 +81,15 @@ int16_t plan_entry_x(int16_t i) { return i % 2 == 0 ? 85 : 350; }
 
 int16_t plan_entry_y(int16_t i) { return static_cast<int16_t>(110 + 17 * (i / 2)); }
 
+int16_t plan_entry_end(int16_t i) { return i % 2 == 0 ? 320 : 596; }
+
 int32_t plan_list_group() { return 111 * static_cast<int32_t>(list_page) + (list_thumb_y - 110); }
 
 void draw_plan_list_title() {
   char title[64];
   snprintf(title, sizeof title, "%sSales Cycle Plan Select Customer Menu ",
            run_mode == RUN_MODE_PRINT ? " Print " : " Edit ");
-  txt_set_font(font_hlv16);
-  txt_set_spacing(3);
-  txt_set_face(33);
-  txt_set_align(TXT_LEFT, TXT_TOP);
-  text_width_scratch = static_cast<int16_t>(txt_string_width(title));
-  draw_text_plate(305, 50);
-  txt_set_font(font_hlv16);
-  txt_set_spacing(3);
-  txt_set_face(33);
-  txt_set_colors(14, 15);
-  txt_set_align(TXT_CENTER, TXT_TOP);
-  txt_draw(310, 50, title);
-  txt_set_align(TXT_LEFT, TXT_TOP);
+  draw_plate_title(title, 310, 50);
   draw_mouse_help_icon(mouse_help_on == 1 ? 10 : 5, 575, 45);
   show_command_bar(5);
   if (keycon_display == KEYCONS_HIDDEN) {
@@ -113,12 +109,12 @@ void fill_plan_list(int32_t count) {
     show_message(MSG_NO_PLANS);
     return_to_shell(1);
   }
-  if (lock_with_retry(db, LOCK_READ_ALT) != 0) fail_db(DBE_LOCK);
+  if (lock_with_retry(db, LOCK_READ_ALT) != 0) fail_plan_db(PLAN_DBE_LOCK);
   list_scroll_bar(count);
   for (int16_t i = 0; i < 16; i++) {
     memset(&name_slots[i], 0, sizeof name_slots[i]);
     gfx_set_color(15);
-    gfx_fill_rect(plan_entry_x(i), plan_entry_y(i), plan_entry_x(i) + 206, plan_entry_y(i) + 12);
+    gfx_fill_rect(plan_entry_x(i), plan_entry_y(i), plan_entry_end(i), plan_entry_y(i) + 12);
   }
   int32_t skip = 16 * (plan_list_group() - 1);
   bool more = kdb_record_count(db) > 0 && kdb_first_by_key(db, 0) == 0;
@@ -129,7 +125,7 @@ void fill_plan_list(int32_t count) {
     draw_plan_entry(i);
     more = kdb_next_by_key(db, 0) == 0 && kdb_has_current_key(db, 0);
   }
-  if (kdb_close(db) != 0) fail_db(DBE_CLOSE);
+  if (kdb_close(db) != 0) fail_plan_db(PLAN_DBE_CLOSE);
   tmr_delay_ticks(4);
 }
 

@@ -21,29 +21,17 @@ namespace {
 constexpr const char* PLAN_FILE = "SALESPLN.TDB";
 constexpr int16_t RUN_MODE_NEW_SAVED = 95;   // a new plan whose file was just created
 
-// Database error codes of the plan file (database number 9).
-constexpr int16_t DBE_LOCK = 19;
-constexpr int16_t DBE_CLOSE = 39;
-constexpr int16_t DBE_CREATE = 49;
-constexpr int16_t DBE_INSERT = 53;
-constexpr int16_t DBE_SEARCH = 100;
-
 constexpr int16_t MSG_DELETE_CONFIRM = 5;
 constexpr int16_t MSG_CREATING = 6;
 constexpr int16_t MSG_NO_PLANS = 371;
 constexpr int16_t BUSY_SAVING = 1;
 
-[[noreturn]] void fail_db(int16_t code) {
-  show_db_error(code);
-  return_to_shell(1);
-}
-
 void write_lock(KeyedDb* db) {
-  if (lock_with_retry(db, LOCK_WRITE_ALT) != 0) fail_db(DBE_LOCK);
+  if (lock_with_retry(db, LOCK_WRITE_ALT) != 0) fail_plan_db(PLAN_DBE_LOCK);
 }
 
 void close_plans(KeyedDb* db) {
-  if (kdb_close(db) != 0) fail_db(DBE_CLOSE);
+  if (kdb_close(db) != 0) fail_plan_db(PLAN_DBE_CLOSE);
 }
 
 void open_busy_box() {
@@ -61,7 +49,7 @@ int16_t choose_plan_number(KeyedDb* db) {
   for (int16_t n = 1; n <= PLAN_NUMBER_MAX; n++) {
     build_plan_key(candidate, name, n);
     int16_t found = kdb_find_by_key(db, 0, candidate);
-    if (found < 0) fail_db(DBE_SEARCH);
+    if (found < 0) fail_plan_db(PLAN_DBE_SEARCH);
     if (found == 0) {
       memcpy(plan_record.key, candidate, PLAN_KEY_SIZE);
       return n;
@@ -78,7 +66,7 @@ void insert_plan(KeyedDb* db, const PlanRecord* old_record) {
   bool nothing_written = code == KDB_ERR_DUPLICATE || code == KDB_ERR_INTERNAL || code == ERR_NO_MEMORY;
   if (old_record != nullptr && nothing_written) kdb_insert(db, old_record);
   error_word = code;
-  fail_db(DBE_INSERT);
+  fail_plan_db(PLAN_DBE_INSERT);
 }
 
 // Creates the missing plan file and opens it; ends the program on failure.
@@ -89,7 +77,7 @@ KeyedDb* create_plan_file() {
   }
   show_message(MSG_CREATING);
   if (kdb_create(PLAN_FILE, PLAN_RECORD_SIZE, PLAN_FIELD_COUNT, plan_field_table) != 0)
-    fail_db(DBE_CREATE);
+    fail_plan_db(PLAN_DBE_CREATE);
   KeyedDb* db = kdb_open(PLAN_FILE, "r+", PLAN_FIELD_COUNT, plan_field_table);
   show_message(MSG_CLOSE);
   if (db == nullptr) {
@@ -158,12 +146,12 @@ int16_t change_stored_plan(KeyedDb* db, bool busy_box) {
   }
   write_lock(db);
   int16_t found = kdb_find_by_key(db, 0, plan_record.key);
-  if (found < 0) fail_db(DBE_SEARCH);
+  if (found < 0) fail_plan_db(PLAN_DBE_SEARCH);
   PlanRecord old_record;
   bool had_old = false;
   if (found == 1) {
     had_old = kdb_get_record(db, &old_record) == 0;
-    if (kdb_delete(db) != 0) fail_db(DBE_INSERT);
+    if (kdb_delete(db) != 0) fail_plan_db(PLAN_DBE_INSERT);
   }
   if (run_mode == RUN_MODE_EDIT) insert_plan(db, had_old ? &old_record : nullptr);
   close_plans(db);
@@ -172,6 +160,11 @@ int16_t change_stored_plan(KeyedDb* db, bool busy_box) {
 }
 
 }  // namespace
+
+void fail_plan_db(int16_t code) {
+  show_db_error(code);
+  return_to_shell(1);
+}
 
 int16_t save_plan() {
   KeyedDb* db = kdb_open(PLAN_FILE, "r+", PLAN_FIELD_COUNT, plan_field_table);
@@ -191,10 +184,10 @@ void load_plan() {
     show_plan_notice(PLAN_NOTICE_UNREADABLE);
     return_to_shell(1);
   }
-  if (lock_with_retry(db, LOCK_READ_ALT) != 0) fail_db(DBE_LOCK);
+  if (lock_with_retry(db, LOCK_READ_ALT) != 0) fail_plan_db(PLAN_DBE_LOCK);
   int16_t found = kdb_find_by_key(db, 0, plan_record.key);
-  if (found < 0) fail_db(DBE_SEARCH);
-  if (found == 1 && kdb_get_record(db, &plan_record) != 0) fail_db(DBE_SEARCH);
+  if (found < 0) fail_plan_db(PLAN_DBE_SEARCH);
+  if (found == 1 && kdb_get_record(db, &plan_record) != 0) fail_plan_db(PLAN_DBE_SEARCH);
   close_plans(db);
   if (found != 1) {
     show_plan_notice(PLAN_NOTICE_UNREADABLE);
@@ -205,10 +198,10 @@ void load_plan() {
 int16_t load_first_plan() {
   KeyedDb* db = kdb_open(PLAN_FILE, "r", PLAN_FIELD_COUNT, plan_field_table);
   if (db == nullptr) return 0;
-  if (lock_with_retry(db, LOCK_READ_ALT) != 0) fail_db(DBE_LOCK);
+  if (lock_with_retry(db, LOCK_READ_ALT) != 0) fail_plan_db(PLAN_DBE_LOCK);
   int16_t loaded = 0;
   if (kdb_record_count(db) > 0) {
-    if (kdb_first_by_key(db, 0) != 0 || kdb_get_record(db, &plan_record) != 0) fail_db(DBE_SEARCH);
+    if (kdb_first_by_key(db, 0) != 0 || kdb_get_record(db, &plan_record) != 0) fail_plan_db(PLAN_DBE_SEARCH);
     loaded = 1;
   }
   close_plans(db);

@@ -2,6 +2,8 @@
 // clicks pick the right plan, the scroll bar's arrows move through the
 // groups, a letter with no entry shown is refused. The picked plan is read
 // back through its export (phase menu, Prospect screen, F4).
+#include <algorithm>
+
 #include "tests/e2e/planner_run.h"
 
 namespace {
@@ -73,6 +75,37 @@ TEST_F(PlannerList, EscLeavesTheListForTheShell) {
   EXPECT_FALSE(dir->exists("SALESPLN.TXT"));
   EXPECT_EQ(dir->exec_vector().at(3), "9");
   EXPECT_TRUE(dir->shown("40"));
+}
+
+// A name too long for its column stops short of the next column (and of the
+// scroll bar) and still shows its plan number.
+TEST(PlannerListEntries, ALongNameStaysInsideItsColumnAndKeepsItsNumber) {
+  PlannerDir d;
+  const std::string name = "WORLDWIDE MEGA WAREHOUSING COMPANY";
+  ASSERT_EQ(d.new_plan(name), 0);
+  ASSERT_EQ(d.new_plan(name), 0);
+  d.run({"TORVA11.EXE", "0", "5", "0", "1", "", "1", "1"}, "key ESC\n");
+  std::istringstream log(d.read("text.log"));
+  std::string line;
+  int left_max = 0, right_max = 0;
+  std::string right_text;
+  while (std::getline(log, line)) {
+    int x = 0, y = 0;
+    char font[16] = {};
+    if (sscanf(line.c_str(), "%d\t%d\t%15s", &x, &y, font) != 3 || y != 110 || std::string(font) != "HLV13") continue;
+    std::string text = line.substr(line.rfind('\t') + 1);
+    if (x >= 85 && x < 340) left_max = std::max(left_max, x);
+    if (x >= 350) {
+      right_max = std::max(right_max, x);
+      right_text += text;
+    }
+  }
+  EXPECT_GT(left_max, 250);
+  EXPECT_LT(left_max, 320);
+  EXPECT_LT(right_max, 596);
+  ASSERT_GE(right_text.size(), 2u);
+  EXPECT_EQ(right_text.substr(right_text.size() - 2), "-2");
+  EXPECT_EQ(right_text.substr(0, 10), name.substr(0, 10));
 }
 
 }  // namespace

@@ -124,4 +124,60 @@ TEST(PlannerRecords, ANameThatIsAPrefixOfAnotherSortsAfterIt) {
   EXPECT_EQ(d.read("SALESPLN.TXT").substr(0, 10), "ACME CORP\n");
 }
 
+TEST(PlannerRecords, TextTypedIntoAFieldIsKeptByEveryWayOfLeavingItButEsc) {
+  struct Case {
+    const char* leave;   // the steps after "Kept" was typed into Prospect field 2
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"key F2\n", "Kept"},
+      {"key F4\nkey F2\n", "Kept"},
+      {"key F9\nkey F2\n", "Kept"},
+      {"key F8\nkey F2\n", "Kept"},
+      {"key UP\nkey F2\n", "Kept"},
+      {"key SHIFT-TAB\nkey F2\n", "Kept"},
+      {"key TAB\nkey F2\n", "Kept"},
+      {"click 480 120\nkey F2\n", "Kept"},
+      {"key ESC\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    PlannerDir d;
+    d.new_plan("ACME CORP", "type First\nkey ENTER\n");
+    d.run(edit_args(), std::string("key a\nkey 1\nkey DOWN\ntype Kept\n") + c.leave);
+    auto records = d.records();
+    ASSERT_EQ(records.size(), 1u) << c.leave;
+    EXPECT_EQ(record_key(records[0]), plan_key("ACME CORP", 1)) << c.leave;
+    EXPECT_EQ(record_item(records[0], PROSPECT, 1), "First") << c.leave;
+    EXPECT_EQ(record_item(records[0], PROSPECT, 2), c.stored == nullptr ? "" : c.stored) << c.leave;
+  }
+}
+
+TEST(PlannerRecords, ALongCustomerNameFromTheShellIsCutToFitTheKey) {
+  PlannerDir d;
+  std::string name = "NORTHERN REGIONAL DISTRIBUTION AND WAREHOUSING COOPERATIVE OF THE GREAT LAKES";
+  ASSERT_GT(name.size(), 67u);
+  std::string sent = name;
+  for (char& c : sent)
+    if (c == ' ') c = 0x1F;
+  ASSERT_EQ(d.run({"TORVA11.EXE", "0", "15", "0", "1", sent, "3", "1"}, "key 1\ntype Widgets\nkey F2\n"), 0);
+  auto records = d.records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].substr(0, 74), plan_key(name.substr(0, 67), 1) + '\0');
+  EXPECT_EQ(record_item(records[0], PROSPECT, 1), "Widgets");
+}
+
+TEST(PlannerRecords, AnUnknownRunModeEditsAStoredPlanLikeMode5) {
+  PlannerDir d;
+  d.new_plan("ACME CORP", "type Widgets\nkey ENTER\n");
+  d.run({"TORVA11.EXE", "0", "7", "0", "1", "", "1", "1"}, "key a\nkey 1\nkey DOWN\ntype Gadgets\nkey F2\n");
+  EXPECT_TRUE(d.shown_containing("Select Customer"));
+  EXPECT_TRUE(d.shown(" Edit Prospect Information "));
+  EXPECT_EQ(d.record_count(), 1u);
+  auto records = d.records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(record_key(records[0]), plan_key("ACME CORP", 1));
+  EXPECT_EQ(record_item(records[0], PROSPECT, 1), "Widgets");
+  EXPECT_EQ(record_item(records[0], PROSPECT, 2), "Gadgets");
+}
+
 }  // namespace

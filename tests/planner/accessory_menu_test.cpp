@@ -72,7 +72,9 @@ TEST(AccessoryMenu, ThePhaseMenuReturnsTheChosenDigit) {
     EXPECT_EQ(run_main_menu(), c.choice) << c.script;
     EXPECT_EQ(menu_choice, c.choice) << c.script;
     EXPECT_EQ(screen_code, 901);
-    if (std::string(c.script).find("F10") != std::string::npos) EXPECT_STREQ(help_screen_id, c.help);
+    if (std::string(c.script).find("F10") != std::string::npos) {
+      EXPECT_STREQ(help_screen_id, c.help);
+    }
   }
 }
 

@@ -124,44 +124,62 @@ TEST(PlanReport, EveryVerifyValueStartsInColumn54) {
   EXPECT_EQ(values, 8);
 }
 
+// Question lines of a check list with `between` blank lines between them
+// (none after the last); values by index, "" for the rest.
+std::string questions(const std::vector<std::string>& labels, int column, const std::vector<std::string>& values,
+                      int between) {
+  std::string out;
+  for (size_t k = 0; k < labels.size(); k++) {
+    if (k > 0) out += lf(between);
+    out += item(labels[k] + " ?:", column, k < values.size() ? values[k] : "");
+  }
+  return out;
+}
+
 TEST(PlanReport, AllPhasesMakeTwoPagesWithSingleBlankLinesBetweenGroups) {
   set_plan("ACME CORP");
   set_item(1, 1, "Widgets");
+  set_item(1, 7, "Q3");
+  set_item(2, 6, "Rival");
+  set_item(3, 4, "Bob");
+  set_item(4, 8, "June");
   set_item(5, 2, "Signed");
   set_item(6, 3, "Paid");
-  std::string report = print_report('6');
-  // Page 1: head, customer, Prospect and Qualify; page 2: head, customer,
-  // Verify, Commit and Closing; each page ends in a form feed.
-  size_t ff = report.find('\f');
-  ASSERT_NE(ff, std::string::npos);
-  EXPECT_EQ(report.back(), '\f');
-  EXPECT_EQ(report.find('\f', ff + 1), report.size() - 1);
-  std::string page1 = report.substr(0, ff);
-  std::string page2 = report.substr(ff + 1, report.size() - ff - 2);
-  std::string customer = "  Customer Name:   ACME CORP\n";
-  std::string page1_head = PAGE_HEAD + customer + lf(3) + blanks(33) + "PROSPECT PHASE\n" + lf(2) +
-                           item("Products of Interest:", 27, "Widgets");
-  EXPECT_EQ(page1.substr(0, page1_head.size()), page1_head);
-  std::string prospect_end = item("Influencer 2:", 27, "") + item("Title:", 27, "") + lf(2) + blanks(34) +
-                             "QUALIFY PHASE\n" + lf(2) + item("All sale requirements identified ?:", 55, "") + lf(1);
-  EXPECT_NE(page1.find(prospect_end), std::string::npos);
-  EXPECT_NE(page1.find(item("Purchase Timeframe:", 27, "") + lf(1) + item("Decision Maker 1:", 27, "")),
-            std::string::npos);
-  std::string qualify_end = item("Names:", 55, "") + cont(55, "") + cont(55, "") + lf(1);
-  EXPECT_EQ(page1.substr(page1.size() - qualify_end.size()), qualify_end);
-  std::string page2_head = PAGE_HEAD + customer + lf(3) + blanks(34) + "VERIFY PHASE\n" + lf(2) +
-                           item("All sales requirements met ?:", 54, "") + lf(1);
-  EXPECT_EQ(page2.substr(0, page2_head.size()), page2_head);
-  std::string verify_to_commit = item("Sale closing date confirmed within 30-90 days ?:", 54, "") + lf(3) +
-                                 blanks(34) + "COMMIT PHASE\n" + lf(2) +
-                                 item("Contract and purchase terms accepted ?:", 45, "") + lf(1) +
-                                 item("Contract signed ?:", 45, "Signed");
-  EXPECT_NE(page2.find(verify_to_commit), std::string::npos);
-  std::string closing = blanks(34) + "CLOSING PHASE\n" + lf(2) +
-                        item("Purchase order received and booked ?:", 43, "") + lf(1) +
-                        item("Shipment date(s) scheduled ?:", 43, "") + lf(1) +
-                        item("Payment(s) scheduled ?:", 43, "Paid") + lf(1);
-  EXPECT_EQ(page2.substr(page2.size() - closing.size()), closing);
+  const std::string customer = "  Customer Name:   ACME CORP\n";
+  std::string prospect = item("Products of Interest:", 27, "Widgets") + cont(27, "") + cont(27, "") + cont(27, "") +
+                         cont(27, "") + cont(27, "") + lf(1) + item("Purchase Timeframe:", 27, "Q3") + lf(1) +
+                         item("Decision Maker 1:", 27, "") + item("Title:", 27, "") + lf(1) +
+                         item("Decision Maker 2:", 27, "") + item("Title:", 27, "") + lf(1) +
+                         item("Influencer 1:", 27, "") + item("Title:", 27, "") + lf(1) +
+                         item("Influencer 2:", 27, "") + item("Title:", 27, "") + lf(2);
+  std::string qualify =
+      questions({"All sale requirements identified", "Product(s) satisfy all functional requirements",
+                 "Purchase is committed and funded", "Decision date confirmed", "Inside sales person(s) identified"},
+                55, {}, 1) +
+      lf(1) + item("Names:", 55, "") + cont(55, "") + cont(55, "") + lf(2) +
+      item("Competition identified and analyzed ?:", 55, "Rival") + lf(1) + item("Names:", 55, "Bob") +
+      cont(55, "") + cont(55, "") + lf(1);
+  std::string verify = questions({"All sales requirements met", "All functional requirements met",
+                                  "All schedules, dates, and funding confirmed",
+                                  "Any new issues identified and satisfied", "Pricing proposal and quotation submitted",
+                                  "Contract and purchase terms submitted", "Credit application submitted and approved",
+                                  "Sale closing date confirmed within 30-90 days"},
+                                 54, {"", "", "", "", "", "", "", "June"}, 1) +
+                       lf(3);
+  std::string commit = questions({"Contract and purchase terms accepted", "Contract signed",
+                                  "Shipment schedule(s) defined", "Payment terms defined and accepted",
+                                  "Shipment date committed"},
+                                 45, {"", "Signed"}, 1) +
+                       lf(3);
+  std::string closing = questions({"Purchase order received and booked", "Shipment date(s) scheduled",
+                                   "Payment(s) scheduled"},
+                                  43, {"", "", "Paid"}, 1) +
+                        lf(1);
+  std::string page1 = PAGE_HEAD + customer + lf(3) + blanks(33) + "PROSPECT PHASE\n" + lf(2) + prospect + blanks(34) +
+                      "QUALIFY PHASE\n" + lf(2) + qualify + "\f";
+  std::string page2 = PAGE_HEAD + customer + lf(3) + blanks(34) + "VERIFY PHASE\n" + lf(2) + verify + blanks(34) +
+                      "COMMIT PHASE\n" + lf(2) + commit + blanks(34) + "CLOSING PHASE\n" + lf(2) + closing + "\f";
+  EXPECT_EQ(print_report('6'), page1 + page2);
 }
 
 TEST(PlanReport, LongNameWrapsAfter61CharactersInThePrintButNotInTheExport) {
