@@ -183,11 +183,25 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
   return 0;
 }
 
-bool blk_written_elsewhere(BlockFile* bf) {
-  if (blk_check_handle(bf) != 0) return false;
-  if (dos_lock(bf->os_handle, DOS_LOCK_SHARED) != 0) return dos_error == DOS_EBUSY;
+int16_t blk_refresh_unless_busy(BlockFile* bf, bool* busy) {
+  if (blk_check_handle(bf) != 0) return -1;
+  *busy = false;
+  if (dos_lock(bf->os_handle, DOS_LOCK_SHARED) != 0) {
+    if (dos_error != DOS_EBUSY) return engine_fail((int16_t)dos_error);
+    *busy = true;
+    return 0;
+  }
+  int16_t r = 0;
+  if (bf->buffer_count > 0) {
+    if (!blk_cache_is_clean(bf)) r = engine_fail(BLK_ERR_INTERNAL);
+    else blk_init_buffers(bf);
+  }
+  if (r == 0) r = blk_find_end(bf);
+  if (r == 0 && bf->buffer_count > 0 && bf->end_block > 0) r = blk_load_buffer(bf, 0);
+  int16_t code = error_word;
   dos_lock(bf->os_handle, DOS_LOCK_NONE);
-  return false;
+  error_word = r == 0 ? 0 : code;
+  return r;
 }
 
 int16_t blk_flush_to_disk(BlockFile* bf) {

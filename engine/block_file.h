@@ -86,9 +86,11 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
 // and the buffers stay within the 16-bit storage size.
 uint16_t blk_buffers_that_fit(uint16_t header_size, uint16_t block_size, uint16_t least, uint16_t most);
 
-// True while another process holds a write lock on the file: a change
-// flag seen then belongs to a change still running.
-bool blk_written_elsewhere(BlockFile* bf);
+// For a change flag found at open: *busy when another process holds a write
+// lock (the flag belongs to a change still running); else the cache is
+// emptied and the header and the end block are read afresh under a shared
+// lock, so that the caller judges the file as it stands.
+int16_t blk_refresh_unless_busy(BlockFile* bf, bool* busy);
 
 // Durability points of a change: blk_write_blocks writes back every dirty
 // block buffer (not the header), blk_write_header the header buffer, and

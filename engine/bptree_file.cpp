@@ -153,20 +153,25 @@ static int16_t alloc_work(IndexFile* ix, int16_t segment_count, const KeySegment
   return 0;
 }
 
-// The header on disk carries the mark and another process holds the write
-// lock: the header copy takes the file's values without the mark.
-static bool marked_by_running_change(IndexFile* ix) {
+// A header refused at open: while another process holds the write lock,
+// what was read may be the mark of its running change, and the copy takes
+// the file's values without the mark (the first lock reads and checks the
+// header again); otherwise the header is read afresh and judged as it
+// stands.
+static int16_t judge_marked_header(IndexFile* ix) {
+  bool busy;
+  if (blk_refresh_unless_busy(ix->block_file, &busy) != 0) return -1;
+  if (!busy) return bpt_reload_header(ix);
   uint8_t b[BPT_HEADER_SIZE];
-  if (blk_get_header_field(ix->block_file, 0, b, BPT_HEADER_SIZE) != 0) return false;
+  if (blk_get_header_field(ix->block_file, 0, b, BPT_HEADER_SIZE) != 0) return -1;
   IndexFileHeader h;
   decode_header(b, &h);
-  if (!(h.flags & HDR_UPDATING) || h.order != ix->header.order || h.key_size != ix->header.key_size) return false;
-  if (!blk_written_elsewhere(ix->block_file)) return false;
+  if (h.order != ix->header.order || h.key_size != ix->header.key_size) return engine_fail(BPT_ERR_CORRUPT);
   h.flags &= (uint16_t)~HDR_UPDATING;
   if (!header_agrees(&h, ix->block_file->end_block)) h = IndexFileHeader{0, h.order, h.key_size, 0, 0, 0, 0, 0, 0};
   ix->header = h;
   ix->path[h.height] = NodeSlot{0, 0};
-  return true;
+  return 0;
 }
 
 IndexFile* bpt_open(const char* path, const char* mode, int16_t segment_count, const KeySegment* segments) {
@@ -195,10 +200,10 @@ IndexFile* bpt_open(const char* path, const char* mode, int16_t segment_count, c
     r = blk_set_buffering(bf, nullptr, node, blk_buffers_that_fit(BPT_HEADER_SIZE, node, BPT_BUFFERS, BPT_BUFFERS_MOST));
   }
   if (r == 0) r = alloc_work(ix, segment_count, segments);
-  if (r == 0) r = bpt_reload_header(ix);
-  // A mark set by a change that another process is still making under its
-  // write lock is no damage: the first lock reads the header again.
-  if (r != 0 && error_word == BPT_ERR_CORRUPT) r = marked_by_running_change(ix) ? 0 : engine_fail(BPT_ERR_CORRUPT);
+  if (r == 0) {
+    r = bpt_reload_header(ix);
+    if (r != 0 && error_word == BPT_ERR_CORRUPT) r = judge_marked_header(ix);
+  }
   if (r != 0) {
     int16_t code = error_word;
     blk_close(bf);

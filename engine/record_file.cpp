@@ -100,18 +100,23 @@ static void release(RecordFile* rf) {
   memset(rf, 0, sizeof *rf);
 }
 
-// The header on disk carries the mark and another process holds the write
-// lock: the header copy takes the file's values without the mark.
-static bool marked_by_running_change(RecordFile* rf) {
+// A header refused at open: while another process holds the write lock,
+// what was read may be the mark of its running change, and the copy takes
+// the file's values without the mark (the first lock reads and checks the
+// header again); otherwise the header is read afresh and judged as it
+// stands.
+static int16_t judge_marked_header(RecordFile* rf) {
+  bool busy;
+  if (blk_refresh_unless_busy(rf->block_file, &busy) != 0) return -1;
+  if (!busy) return seq_reload_header(rf);
   uint8_t b[SEQ_HEADER_SIZE];
-  if (blk_get_header_field(rf->block_file, 0, b, SEQ_HEADER_SIZE) != 0) return false;
+  if (blk_get_header_field(rf->block_file, 0, b, SEQ_HEADER_SIZE) != 0) return -1;
   RecordFileHeader h;
   decode_header(b, &h);
-  if (!(h.flags & HDR_UPDATING) || h.record_size != rf->header.record_size) return false;
-  if (!blk_written_elsewhere(rf->block_file)) return false;
+  if (h.record_size != rf->header.record_size) return seq_corrupt();
   h.flags &= (uint16_t)~HDR_UPDATING;
   rf->header = h;
-  return true;
+  return 0;
 }
 
 RecordFile* seq_open(const char* path, const char* mode) {
@@ -143,10 +148,10 @@ RecordFile* seq_open(const char* path, const char* mode) {
     rf->io_buffer = (uint8_t*)calloc((size_t)rf->header.record_size + 8, 1);
     if (!rf->cursor.data || !rf->io_buffer) r = engine_fail(ERR_NO_MEMORY);
   }
-  if (r == 0) r = seq_reload_header(rf);
-  // A mark set by a change that another process is still making under its
-  // write lock is no damage: the first lock reads the header again.
-  if (r != 0 && error_word == SEQ_ERR_CORRUPT) r = marked_by_running_change(rf) ? 0 : seq_corrupt();
+  if (r == 0) {
+    r = seq_reload_header(rf);
+    if (r != 0 && error_word == SEQ_ERR_CORRUPT) r = judge_marked_header(rf);
+  }
   if (r != 0) {
     int16_t code = error_word;
     blk_close(bf);

@@ -94,6 +94,15 @@ Next print_from_header(int16_t phase) {
   return Next::FIELD_ONE;
 }
 
+// F2: the plan is stored and the screens end. A plan that could not be
+// stored (every plan number of its customer taken) stays on a redrawn screen.
+Next save_and_leave() {
+  run_mode = mode_of_plan();
+  int16_t not_stored = save_plan();
+  nav_code = 0;
+  return not_stored == 0 ? Next::LEAVE : Next::REDRAW;
+}
+
 Next command(int16_t phase, uint8_t key) {
   field_exit_code = 0;
   current_field = 1;
@@ -114,11 +123,7 @@ Next command(int16_t phase, uint8_t key) {
       return Next::FIELD_ONE;
     case KEY_F2:
       if (run_mode == RUN_MODE_PRINT) return print_from_header(phase);
-      run_mode = mode_of_plan();
-      nav_code = 0;
-      if (save_plan() == 0) return Next::LEAVE;
-      nav_code = 0;
-      return Next::REDRAW;
+      return save_and_leave();
     case KEY_F4:
       run_mode = RUN_MODE_EXPORT;
       print_plan_report();

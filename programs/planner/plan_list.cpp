@@ -144,10 +144,22 @@ bool on_track(const ListRun& run, int16_t x, int16_t y) {
   return on_bar(run, x) && y >= list_track_top && y <= list_track_top + 126;
 }
 
+// A thumb dragged below the last group goes back to the last group, where
+// F6 stops too: a file that holds plans never shows an empty group.
+void clamp_to_last_group(const ListRun& run) {
+  int32_t last = (run.count + 15) / 16;
+  if (list_is_long(run.count) != 0 || last < 1 || plan_list_group() <= last) return;
+  hide_mouse();
+  list_thumb_prev = list_thumb_y;
+  list_thumb_y = static_cast<int16_t>(list_track_top + last);
+  draw_scroll_thumb(0, MAIN_BAR);
+}
+
 // The left button went down on a track: the thumb follows the pointer.
 void drag(ListRun& run, int16_t x, int16_t y) {
   int16_t result = drag_scroll_thumb(x, y, MAIN_BAR, PAGE_BAR);
   run.dragging = result == 0;
+  clamp_to_last_group(run);
   refill(run);
 }
 

@@ -23,20 +23,27 @@ std::vector<std::string> new_plan_args() { return {"TORVA11.EXE", "0", "15", "1"
 TEST(PlannerHover, PhaseScreenPromptsShowAndLeaveThePictureAsItWas) {
   struct Case {
     const char* what;
+    const char* screen;   // keys from the phase menu to the screen
     const char* at;       // "x y" over the zone
     const char* pieces[2];
   };
   const Case cases[] = {
-      {"Products field 1", "200 122", {"Product ", "in Box"}},
-      {"Purchase Timeframe", "400 168", {"Purchase", "Timeframe "}},
-      {"Influencer 2 title", "500 260", {"Influencer ", "Title "}},
-      {"Esc bar key", "100 310", {"Sales Cycle", "Main Menu"}},
-      {"F9 bar key", "430 310", {"Switch", "Qualify"}},
+      {"Products field 1", "key 1\n", "200 122", {"Product ", "in Box"}},
+      {"Purchase Timeframe", "key 1\n", "400 168", {"Purchase", "Timeframe "}},
+      {"Influencer 2 title", "key 1\n", "500 260", {"Influencer ", "Title "}},
+      {"Esc bar key", "key 1\n", "100 310", {"Sales Cycle", "Main Menu"}},
+      {"F9 bar key", "key 1\n", "430 310", {"Switch", "Qualify"}},
+      {"Qualify second name of the first row", "key 2\n", "350 228", {"Name ", "in Box"}},
+      {"Qualify sixth question", "key 2\n", "560 250", {"Status", "in Box"}},
+      {"Verify eighth question", "key 3\n", "560 272", {"Status", "in Box"}},
+      {"Closing third question", "key 5\n", "560 234", {"Status", "in Box"}},
   };
+  // (300, 95) lies in no zone of any phase screen.
   for (const Case& c : cases) {
     PlannerDir d;
-    std::string script = "key 1\nmove 300 203\n" + settle() + "snap before.png\nmove " + c.at + "\n" + settle() +
-                         "snap during.png\nmove 300 203\n" + settle() + "snap after.png\nkey ESC\n";
+    std::string script = std::string(c.screen) + "move 300 95\n" + settle() + "snap before.png\nmove " + c.at +
+                         "\n" + settle() +
+                         "snap during.png\nmove 300 95\n" + settle() + "snap after.png\nkey ESC\n";
     d.run(new_plan_args(), script);
     for (const char* piece : c.pieces) EXPECT_TRUE(has_piece(d, piece)) << c.what << ": " << piece;
     std::string before = d.read("before.png");

@@ -1,6 +1,7 @@
 // The plan list over forty plans: groups of sixteen, F4 and F6, letters and
-// clicks pick the right plan, the scroll bar's arrows move through the
-// groups, a letter with no entry shown is refused. The picked plan is read
+// clicks pick the right plan, the scroll bar's arrows and thumb move through
+// the groups (a thumb dragged past the last group comes back to it), a letter
+// with no entry shown is refused. The picked plan is read
 // back through its export (phase menu, Prospect screen, F4).
 #include <algorithm>
 
@@ -58,6 +59,8 @@ TEST_F(PlannerList, KeysAndClicksPickThePlanOfTheGroupShown) {
       {"click 610 240\nclick 610 100\nclick 400 115\n", 2},
       {"click 390 315\nclick 390 315\nkey e\n", 37},
       {"click 250 315\nkey a\n", 1},
+      {"press 610 112\nmove 610 200\nrelease 610 200\nkey a\n", 33},
+      {"press 610 112\nmove 610 200\nrelease 610 200\nkey F4\nkey b\n", 18},
   };
   for (const Case& c : cases) EXPECT_EQ(pick(c.steps), customer(c.plan)) << c.steps;
 }

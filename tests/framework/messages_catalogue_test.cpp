@@ -203,6 +203,32 @@ TEST(MessageStart, AreaCodePromptKeepsItsBackgroundAtTheCorner) {
   EXPECT_EQ(page_copy(0), before);
 }
 
+// 200 and 201 close a box and do nothing else: no bell, no text, no wait.
+TEST(MessageStart, CloseCodesOnlyClose) {
+  struct Case {
+    int16_t code;
+    int stored_x, stored_y;   // where the covered picture waits on page 1
+  };
+  for (const Case& c : {Case{200, BOX_X, BOX_Y}, Case{201, 0, 0}}) {
+    start_headless("");
+    paint_pattern(1);
+    std::vector<uint8_t> page1 = page_copy(1);
+    gfx_set_color(9);
+    gfx_fill_rect(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    testing::internal::CaptureStdout();
+    show_start_message(c.code);
+    EXPECT_EQ(bells_in(testing::internal::GetCapturedStdout()), 0) << c.code;
+    EXPECT_TRUE(logged_texts().empty()) << c.code;
+    for (int y = 0; y <= BOX_H; ++y) {
+      for (int x = 0; x <= BOX_W; ++x) {
+        ASSERT_EQ(gfx_get_pixel(0, BOX_X + x, BOX_Y + y), page1[(c.stored_y + y) * SCREEN_W + c.stored_x + x])
+            << c.code << " at " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(gfx_get_pixel(0, BOX_X - 1, BOX_Y), 9) << c.code;   // nothing outside the box
+  }
+}
+
 TEST(Hourglass, BlinksAndStaysDrawnInTheBox) {
   for (int16_t screen : {0, 9999}) {
     start_headless("");

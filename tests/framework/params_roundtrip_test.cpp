@@ -1,6 +1,7 @@
 // The organizer parameters on the byte layout of TRVPARAM.TDB: loading into
 // the run state, saving back with the saved video mode and the spare word
 // carried through, the digit check, and a missing file that stays missing.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -164,6 +165,40 @@ TEST_F(Params, MissingFileIsNeverCreated) {
   EXPECT_FALSE(dos_exists("TRVPARAM.TDB"));
   EXPECT_FALSE(dos_exists("TRVPARAM.TDX"));
   EXPECT_TRUE(text_log().empty());
+}
+
+// A lock held by another program: load and save show the locking box, leave
+// the file and the run state alone, and close their handle every time (more
+// failed calls than the engine has handles, then an open still succeeds).
+TEST_F(Params, HeldLockShowsItsBoxAndClosesTheHandle) {
+  Record stored = make_record('2', 9, 3, "415", 7, 1, "32");
+  write_file({stored});
+  std::string script;
+  for (int i = 0; i < 2 * (KDB_SLOTS + 1); ++i) script += "key ENTER\n";
+  start_headless(script);
+  KeyedDb* holder = kdb_open("TRVPARAM.TDB", "r+", 7, fields);
+  ASSERT_NE(holder, nullptr);
+  ASSERT_EQ(kdb_lock(holder, 4), 0);
+  for (int i = 0; i <= KDB_SLOTS; ++i) {
+    load_parameters();
+    keycon_display = 0;
+    save_parameters(0, 0, 0, 0);
+  }
+  EXPECT_EQ(keycon_display, 0);
+  EXPECT_STREQ(local_area_code, "");
+  std::vector<std::string> box = {"Status Window", "Error", "Locking", "Organizer Parameters", "Database"};
+  std::vector<std::string> texts = logged_texts();
+  ASSERT_GE(texts.size(), box.size());
+  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + static_cast<long>(box.size())), box);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Locking"), 2 * (KDB_SLOTS + 1));
+  KeyedDb* later = kdb_open("TRVPARAM.TDB", "r", 7, fields);
+  EXPECT_NE(later, nullptr) << "error word " << error_word;
+  if (later != nullptr) kdb_close(later);
+  ASSERT_EQ(kdb_lock(holder, 0), 0);
+  ASSERT_EQ(kdb_close(holder), 0);
+  EXPECT_EQ(read_file(), std::vector<Record>{stored});
+  load_parameters();
+  EXPECT_EQ(keycon_display, 9);
 }
 
 TEST_F(Params, RateBoxShowsTheRate) {
