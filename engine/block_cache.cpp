@@ -142,7 +142,9 @@ static int16_t buffer_for(BlockFile* bf, uint32_t block, bool load, uint16_t* ou
   }
   uint16_t i = bf->least_recent;
   if (i == 0 || i > bf->buffer_count) return engine_fail(BLK_ERR_INTERNAL);
-  if (blk_write_back(bf, i) != 0) return -1;
+  // A dirty victim sends every dirty buffer to the file, in block order and
+  // joined into runs, so that the next evictions find clean buffers.
+  if ((bf->buffers[i].flags & BUF_DIRTY) && blk_write_blocks(bf) != 0) return -1;
   unchain(bf, i);
   bf->buffers[i].block = block;
   bf->buffers[i].flags = 0;

@@ -174,6 +174,9 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
   }
   bool write = type == LOCK_WRITE || type == LOCK_WRITE_ALT;
   if (!(bf->state & (write ? BLK_WRITABLE : BLK_READABLE))) return engine_fail(BLK_ERR_NOT_OPEN);
+  // Changes still in the cache reach the file before others may read it.
+  if (!write && (bf->state & BLK_WRITABLE) && bf->buffer_count > 0 && !blk_cache_is_clean(bf) && blk_sync(bf) != 0)
+    return -1;
   if (dos_lock(bf->os_handle, write ? DOS_LOCK_EXCLUSIVE : DOS_LOCK_SHARED) != 0)
     return engine_fail((int16_t)dos_error);
   // What the cache holds may predate the lock; only unwritten changes stay.

@@ -77,6 +77,7 @@ struct IndexFile {
   uint32_t walk_steps;                   // leaves stepped since the walk started
   uint16_t change_depth;                 // nested changes under one mark
   bool guarded;                          // an enclosing change keeps its own mark on disk
+  bool mark_on_disk;                     // the file holds this handle's mark; its nodes may lag behind
 };
 
 extern IndexFile index_file_table[BPT_SLOTS];

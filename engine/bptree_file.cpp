@@ -235,6 +235,7 @@ int16_t bpt_lock(IndexFile* ix, int16_t type) {
   bool write = type == LOCK_WRITE || type == LOCK_WRITE_ALT;
   if (type != LOCK_UNLOCK && !(ix->state & (write ? BPT_WRITABLE : BPT_READABLE)))
     return engine_fail(BPT_ERR_NOT_OPEN);
+  ix->mark_on_disk = false;
   if (type == LOCK_UNLOCK) {
     bpt_clear_cursor(ix);
     int16_t r = blk_lock(ix->block_file, LOCK_UNLOCK, 0, 0);
@@ -275,10 +276,12 @@ int16_t bpt_begin_change(IndexFile* ix) {
   if (ix->change_depth == 0) {
     ix->header.flags |= HDR_UPDATING;
     BlockFile* bf = ix->block_file;
-    if (bpt_write_header(ix) != 0 || blk_write_header(bf) != 0 || (!ix->guarded && blk_flush_to_disk(bf) != 0)) {
+    if (bpt_write_header(ix) != 0 ||
+        (!ix->mark_on_disk && (blk_write_header(bf) != 0 || (!ix->guarded && blk_flush_to_disk(bf) != 0)))) {
       bpt_fail_change(ix);
       return -1;
     }
+    ix->mark_on_disk = true;
   }
   ++ix->change_depth;
   error_word = 0;
@@ -295,16 +298,27 @@ int16_t bpt_end_change(IndexFile* ix) {
   // Guarded, the nodes and the cleared mark reach the disk together before
   // the enclosing change clears its own mark. Else the cleared mark reaches
   // the disk with the next change's mark, or at the unlock.
+  // Without flushes the nodes and the cleared mark stay in the cache under
+  // the mark on disk, as in the record layer.
   BlockFile* bf = ix->block_file;
+  ix->header.flags &= (uint16_t)~HDR_UPDATING;
+  if (!blk_sync_enabled) {
+    if (bpt_write_header(ix) != 0) {
+      bpt_fail_change(ix);
+      return -1;
+    }
+    error_word = 0;
+    return 0;
+  }
   if (blk_write_blocks(bf) != 0 || (!ix->guarded && blk_flush_to_disk(bf) != 0)) {
     bpt_fail_change(ix);
     return -1;
   }
-  ix->header.flags &= (uint16_t)~HDR_UPDATING;
   if (bpt_write_header(ix) != 0 || blk_write_header(bf) != 0 || (ix->guarded && blk_flush_to_disk(bf) != 0)) {
     bpt_fail_change(ix);
     return -1;
   }
+  ix->mark_on_disk = false;
   error_word = 0;
   return 0;
 }

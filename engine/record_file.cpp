@@ -197,6 +197,7 @@ int16_t seq_lock(RecordFile* rf, int16_t type) {
   bool write = type == LOCK_WRITE || type == LOCK_WRITE_ALT;
   if (type != LOCK_UNLOCK && !(rf->state & (write ? SEQ_WRITABLE : SEQ_READABLE)))
     return engine_fail(SEQ_ERR_NOT_OPEN);
+  rf->mark_on_disk = false;
   if (type == LOCK_UNLOCK) {
     seq_clear_cursor_record(rf);
     int16_t r = blk_lock(rf->block_file, LOCK_UNLOCK, 0, 0);
@@ -234,10 +235,12 @@ int16_t seq_begin_change(RecordFile* rf) {
   if (rf->change_depth == 0) {
     rf->header.flags |= HDR_UPDATING;
     BlockFile* bf = rf->block_file;
-    if (seq_write_header(rf) != 0 || blk_write_header(bf) != 0 || blk_flush_to_disk(bf) != 0) {
+    if (seq_write_header(rf) != 0 ||
+        (!rf->mark_on_disk && (blk_write_header(bf) != 0 || blk_flush_to_disk(bf) != 0))) {
       seq_fail_change(rf);
       return -1;
     }
+    rf->mark_on_disk = true;
   }
   ++rf->change_depth;
   error_word = 0;
@@ -252,17 +255,29 @@ int16_t seq_end_change(RecordFile* rf) {
     return 0;
   }
   BlockFile* bf = rf->block_file;
+  rf->header.flags &= (uint16_t)~HDR_UPDATING;
+  // Without flushes nothing is made durable here: the blocks and the cleared
+  // mark stay in the cache while the mark on disk covers them, and reach the
+  // file in block order before the header at an eviction or the unlock.
+  if (!blk_sync_enabled) {
+    if (seq_write_header(rf) != 0) {
+      seq_fail_change(rf);
+      return -1;
+    }
+    error_word = 0;
+    return 0;
+  }
   if (blk_write_blocks(bf) != 0 || blk_flush_to_disk(bf) != 0) {
     seq_fail_change(rf);
     return -1;
   }
   // The cleared mark reaches the disk with the next change's mark, or at
   // the unlock: until then a power cut can only leave a refused file.
-  rf->header.flags &= (uint16_t)~HDR_UPDATING;
   if (seq_write_header(rf) != 0 || blk_write_header(bf) != 0) {
     seq_fail_change(rf);
     return -1;
   }
+  rf->mark_on_disk = false;
   error_word = 0;
   return 0;
 }

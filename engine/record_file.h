@@ -41,6 +41,7 @@ struct RecordFile {
   RecordCursor cursor;
   uint8_t* io_buffer;      // one record block
   uint16_t change_depth;   // nested changes under one mark
+  bool mark_on_disk;       // the file holds this handle's mark; its blocks may lag behind
   uint32_t walk_steps;     // seq_next steps since the walk started
 };
 

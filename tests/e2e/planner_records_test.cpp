@@ -180,4 +180,25 @@ TEST(PlannerRecords, AnUnknownRunModeEditsAStoredPlanLikeMode5) {
   EXPECT_EQ(record_item(records[0], PROSPECT, 2), "Gadgets");
 }
 
+// On a new plan a field that already holds text is edited like a stored
+// one, yet F2 still stores a new plan; F1 asks nothing there.
+TEST(PlannerRecords, ANewPlanStaysNewOnAFilledFieldAndF1DeletesNothing) {
+  PlannerDir d;
+  d.new_plan("ACME CORP", "type Old\nkey ENTER\n");
+  ASSERT_EQ(d.run({"TORVA11.EXE", "0", "15", "0", "1", "ACME\x1f" "CORP", "1", "1"},
+                  "key 1\ntype New\nkey ENTER\nkey UP\nkey F1\nkey F2\n"),
+            0);
+  EXPECT_FALSE(d.shown("Are You Sure"));
+  EXPECT_EQ(d.record_count(), 2u);
+  std::vector<std::string> keys, firsts;
+  for (const std::string& r : d.records()) {
+    keys.push_back(record_key(r));
+    firsts.push_back(record_item(r, PROSPECT, 1));
+  }
+  std::sort(keys.begin(), keys.end());
+  std::sort(firsts.begin(), firsts.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{plan_key("ACME CORP", 1), plan_key("ACME CORP", 2)}));
+  EXPECT_EQ(firsts, (std::vector<std::string>{"New", "Old"}));
+}
+
 }  // namespace

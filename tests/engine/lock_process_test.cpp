@@ -191,6 +191,35 @@ TEST_F(LockProcess, ConflictingLockIsBusyUntilTheOtherUnlocks) {
   }
 }
 
+// A read lock raised to a write lock while another process also reads is
+// busy until that reader unlocks, and the raised lock then changes the file.
+TEST_F(LockProcess, RaisingAReadLockWaitsForTheOtherReader) {
+  create_with({"ALPHA", "BRAVO"});
+  KeyedDb* db = kdb_open(DB, "r", 3, fields);
+  ASSERT_NE(db, nullptr);
+  ASSERT_EQ(kdb_lock(db, LOCK_READ_ALT), 0);
+  Child child = start_child([](int in, int out) {
+    KeyedDb* w = kdb_open(DB, "r+", 3, fields);
+    if (!w || kdb_lock(w, LOCK_READ_ALT) != 0) return 50;
+    if (kdb_find_by_key(w, 0, "BRAVO\0\0") != 1) return 51;
+    char report = kdb_lock(w, LOCK_WRITE_ALT) == 0 ? 'L' : error_word == ERR_LOCK_BUSY ? 'B' : 'X';
+    if (write(out, &report, 1) != 1 || report != 'B') return 52;
+    if (receive(in) != 'U' || kdb_lock(w, LOCK_WRITE_ALT) != 0) return 53;
+    if (kdb_record_count(w) != 2 || !insert(w, "CHARLIE")) return 54;
+    if (kdb_lock(w, LOCK_UNLOCK) != 0 || kdb_close(w) != 0) return 55;
+    return write(out, "D", 1) == 1 ? 0 : 56;
+  });
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(receive(child.from_child), 'B');
+  EXPECT_EQ(kdb_lock(db, LOCK_UNLOCK), 0);
+  send(child.to_child, 'U');
+  EXPECT_EQ(receive(child.from_child), 'D');
+  EXPECT_EQ(finish_child(child), 0);
+  EXPECT_EQ(kdb_close(db), 0);
+  EXPECT_EQ(keys_in_order(0), (std::vector<std::string>{"ALPHA", "BRAVO", "CHARLIE"}));
+  EXPECT_EQ(check_database(DB, 3, fields), "");
+}
+
 // While one process holds a write lock, the data file and every index file
 // of the database are locked against the other process.
 TEST_F(LockProcess, WriteLockCoversEveryFile) {

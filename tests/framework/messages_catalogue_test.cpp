@@ -2,6 +2,7 @@
 // notices that stay open until code 100, the confirm questions' answers in
 // nav_code, the lowered box of screen 9999, and the small message routines.
 #include "frame_fixture.h"
+#include "framework/message_rows.h"
 #include "framework/screen.h"
 
 using namespace frame_test;
@@ -118,6 +119,57 @@ TEST(MessageConfirm, AnswerGoesToNavCode) {
     show_message(c.code);
     EXPECT_EQ(nav_code, c.nav_after) << c.code << " " << c.nav_before << " " << c.key;
     EXPECT_TRUE(logged(c.first_button)) << c.code;
+  }
+}
+
+// The question's lines as the kind in nav_code selects them, in their fonts
+// and colours, before the buttons.
+TEST(MessageConfirm, EachKindAsksItsOwnQuestion) {
+  struct Case {
+    int16_t code, nav;
+    std::vector<std::string> texts;
+    std::vector<std::string> fonts;   // of the lines after the title
+    std::vector<int> red;             // indexes into texts of the red pieces
+  };
+  const Case cases[] = {
+      {5, 83, {"Action Window", "Are You Sure", "That You Want to", "Delete ", "This Entry ?"},
+       {"HLV13", "HLV13", "HLV13", "HLV13"}, {3}},
+      {5, 81, {"Action Window", "Save ", "or ", "Exit", " ?", "(Exit Does Not Save Input)"},
+       {"HLV16", "HLV16", "HLV16", "HLV16", "HLV13"}, {1, 3}},
+      {5, 181, {"Action Window", "Save ", "or ", "Print", " ?", "(Save Also Prints Input)"},
+       {"HLV16", "HLV16", "HLV16", "HLV16", "HLV13"}, {1, 3}},
+      {650, 83, {"Action Window", "Schedule ", "for this Date", "Already in Database", "Replace This ", "Schedule ", "?"},
+       {"HLV13", "HLV13", "HLV13", "HLV13", "HLV13", "HLV13"}, {4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    start_headless("key ESC\nkey y\nkey s\nwait 1\n");
+    nav_code = c.nav;
+    show_message(c.code);
+    std::vector<TextLine> log = text_log();
+    ASSERT_GE(log.size(), c.texts.size()) << c.code << "/" << c.nav;
+    for (size_t i = 0; i < c.texts.size(); ++i) {
+      EXPECT_EQ(log[i].text, c.texts[i]) << c.code << "/" << c.nav;
+      if (i > 0) {
+        EXPECT_EQ(log[i].font, c.fonts[i - 1]) << c.texts[i];
+      }
+    }
+    // The red pieces, in the row's order of pieces.
+    const MessageRow* row = nullptr;
+    for (int i = 0; i < framework_message_rows.count; ++i) {
+      const MessageRow& r = framework_message_rows.rows[i];
+      if (r.code == c.code && r.nav == c.nav) row = &r;
+    }
+    ASSERT_NE(row, nullptr) << c.code << "/" << c.nav;
+    std::vector<int> red;
+    int index = 1;
+    for (const MessageLine& line : row->lines) {
+      for (const TextPiece& piece : line.pieces) {
+        if (line.style == 0 || piece.text == nullptr) continue;
+        if (piece.colour == COLOUR_RED) red.push_back(index);
+        ++index;
+      }
+    }
+    EXPECT_EQ(red, c.red) << c.code << "/" << c.nav;
   }
 }
 

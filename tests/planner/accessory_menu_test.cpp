@@ -78,4 +78,29 @@ TEST(AccessoryMenu, ThePhaseMenuReturnsTheChosenDigit) {
   }
 }
 
+TEST(AccessoryMenu, ThePhaseMenusBoxesAndBarKeysShowTheirPrompts) {
+  std::string settle;
+  for (int i = 0; i < 12; i++) settle += "wait 1\n";
+  struct Case {
+    const char* at;        // over the box of item 6 or the bar's '6' key
+    const char* source;    // the third line of the prompt
+  };
+  const Case cases[] = {
+      {"460 219", "Button on Menu Box"},
+      {"500 310", "Button on the "},
+  };
+  for (const Case& c : cases) {
+    frame_test::start_headless(std::string("move ") + c.at + "\n" + settle + "key 6\n");
+    program_number = PROGRAM_PLANNER;
+    run_mode = RUN_MODE_PRINT;
+    keycon_display = KEYCONS_SHOWN;
+    mouse_help_on = 1;
+    EXPECT_EQ(run_main_menu(), '6') << c.at;
+    mouse_help_on = 0;
+    EXPECT_TRUE(frame_test::logged(c.source)) << c.at;
+    EXPECT_TRUE(frame_test::logged("Print ")) << c.at;
+    EXPECT_TRUE(frame_test::logged("All")) << c.at;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // Plan numbers chosen by save_plan: the lowest free number of the customer,
 // and a customer whose 9999 numbers are all taken, who is told so while
-// nothing is stored and nothing is lost.
+// nothing is stored and nothing is lost. load_plan reads only the plan whose
+// key it was given.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -83,6 +86,25 @@ TEST_F(PlanNumbers, ACustomerWithEveryNumberTakenIsToldAndNothingChanges) {
   EXPECT_EQ(stored_count(), static_cast<uint32_t>(PLAN_NUMBER_MAX));
   EXPECT_TRUE(frame_test::logged("Plan Numbers"));
   EXPECT_STREQ(plan_item(&plan_record, 1, 1), "Widgets");
+}
+
+TEST_F(PlanNumbers, LoadReadsOnlyThePlanOfItsKey) {
+  frame_test::start_headless("key ENTER\n");
+  make_plan_file("ACME", 1, 1, 0);
+  memset(&plan_record, 0, sizeof plan_record);
+  build_plan_key(plan_record.key, "ACME", 1);
+  load_plan();
+  EXPECT_EQ(std::string(plan_record.key), std::string("ACME\x7f" "00001"));
+  // A key that is not in the file: its neighbour in key order is not taken
+  // in its place; the user is told and the program returns to the shell.
+  build_plan_key(plan_record.key, "AAA", 1);
+  EXPECT_EXIT(
+      {
+        load_plan();
+        _exit(77);
+      },
+      [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 77; }, "");
+  EXPECT_TRUE(frame_test::logged("Cannot Read the"));
 }
 
 }  // namespace
