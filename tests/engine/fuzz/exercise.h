@@ -116,10 +116,12 @@ inline void exercise_changes(KeyedDb* db, ExerciseResult* r, const std::vector<s
   if (!keys.empty() && kdb_find_by_key(db, 0, keys[0].data()) == 1) exercise_note(r, kdb_delete(db) == 0);
 }
 
+// The record layer knows no table: the walk reads what the file's own
+// record size gives, and is bounded by the blocks of that size.
 inline void exercise_file_order(ExerciseResult* r) {
-  long limit = exercise_file_size(EXERCISE_TDB) / (EXERCISE_REC + 8) + 2;
   RecordFile* rf = seq_open(EXERCISE_TDB, "r");
   if (!exercise_note(r, rf != nullptr)) return;
+  long limit = exercise_file_size(EXERCISE_TDB) / (rf->header.record_size + 8) + 2;
   if (exercise_note(r, seq_lock(rf, LOCK_READ) == 0)) {
     for (long n = 0;; ++n) {
       if (n > limit) {
