@@ -42,6 +42,10 @@ int16_t blk_alloc_buffers(BlockFile* bf, void* storage) {
   bf->storage = nullptr;
   bf->bucket_heads = nullptr;
   bf->bucket_next = nullptr;
+  bf->spare_data = nullptr;
+  bf->spare_block = nullptr;
+  bf->spare_stamp = nullptr;
+  bf->cache_empty = false;
   if (bf->buffer_count == 0) return 0;
   if (bf->buffer_count > BLK_MAX_BUFFERS) return engine_fail(ERR_BAD_ARGUMENT);
   uint32_t buckets = 16;
@@ -63,6 +67,7 @@ int16_t blk_alloc_buffers(BlockFile* bf, void* storage) {
 }
 
 void blk_free_buffers(BlockFile* bf) {
+  blk_spare_free(bf);
   free(bf->bucket_heads);
   free(bf->bucket_next);
   bf->bucket_heads = nullptr;
@@ -76,6 +81,8 @@ void blk_free_buffers(BlockFile* bf) {
 void blk_init_buffers(BlockFile* bf) {
   uint16_t n = bf->buffer_count;
   if (n == 0 || !bf->buffers) return;
+  blk_spare_clear(bf);
+  if (bf->cache_empty) return;
   for (uint16_t i = 1; i <= n; ++i) {
     bf->buffers[i].block = 0;
     bf->buffers[i].flags = 0;
@@ -87,6 +94,7 @@ void blk_init_buffers(BlockFile* bf) {
   bf->least_recent = 1;
   memset(bf->bucket_heads, 0, ((size_t)bf->bucket_mask + 1) * sizeof(uint16_t));
   memset(bf->bucket_next, 0, ((size_t)n + 1) * sizeof(uint16_t));
+  bf->cache_empty = true;
 }
 
 bool blk_cache_is_clean(BlockFile* bf) {
@@ -123,11 +131,18 @@ int16_t blk_write_back(BlockFile* bf, uint16_t i) {
 
 int16_t blk_load_buffer(BlockFile* bf, uint16_t i) {
   BufferControl* b = &bf->buffers[i];
+  bf->cache_empty = false;
   int16_t r = i == 0 ? blk_os_read(bf, 0, bf->storage, bf->header_size)
                      : blk_os_read(bf, blk_block_offset(bf, b->block), buffer_data(bf, i), bf->block_size);
   if (r != 0) return -1;
   b->flags = BUF_VALID;
   return 0;
+}
+
+bool blk_buffer_holds(BlockFile* bf, uint32_t block) {
+  for (uint16_t i = bf->bucket_heads[bucket_of(bf, block)]; i != 0 && i <= bf->buffer_count; i = bf->bucket_next[i])
+    if (bf->buffers[i].block == block) return true;
+  return false;
 }
 
 // The buffer holding block, taking the least recently used one when none
@@ -142,14 +157,18 @@ static int16_t buffer_for(BlockFile* bf, uint32_t block, bool load, uint16_t* ou
   }
   uint16_t i = bf->least_recent;
   if (i == 0 || i > bf->buffer_count) return engine_fail(BLK_ERR_INTERNAL);
-  // A dirty victim sends every dirty buffer to the file, in block order and
-  // joined into runs, so that the next evictions find clean buffers.
-  if ((bf->buffers[i].flags & BUF_DIRTY) && blk_write_blocks(bf) != 0) return -1;
+  if (blk_write_back(bf, i) != 0) return -1;
+  if (bf->buffers[i].flags & BUF_VALID) blk_spare_keep(bf, bf->buffers[i].block, buffer_data(bf, i));
   unchain(bf, i);
   bf->buffers[i].block = block;
   bf->buffers[i].flags = 0;
   chain(bf, i);
-  if (load && blk_load_buffer(bf, i) != 0) return -1;
+  bf->cache_empty = false;
+  if (!load) blk_spare_drop(bf, block);
+  else if (blk_spare_take(bf, block, buffer_data(bf, i)) ||
+           (blk_spare_fill(bf, block) && blk_spare_take(bf, block, buffer_data(bf, i))))
+    bf->buffers[i].flags = BUF_VALID;
+  else if (blk_load_buffer(bf, i) != 0) return -1;
   *out = i;
   return 0;
 }
@@ -187,6 +206,7 @@ int16_t blk_put_header_field(BlockFile* bf, uint16_t offset, const void* buffer,
     if (!whole && !(bf->buffers[0].flags & BUF_VALID) && blk_load_buffer(bf, 0) != 0) return -1;
     memcpy(bf->storage + offset, buffer, length);
     bf->buffers[0].flags = BUF_VALID | BUF_DIRTY;
+    bf->cache_empty = false;
   }
   if (bf->end_block == 0) bf->end_block = 1;
   error_word = 0;

@@ -164,6 +164,7 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
   if (type < LOCK_UNLOCK || type > LOCK_WRITE_ALT) return engine_fail(ERR_BAD_ARGUMENT);
   if (type == LOCK_UNLOCK) {
     int16_t result = blk_flush(bf);
+    blk_spare_clear(bf);
     if (result == 0 && bf->unsynced) result = blk_flush_to_disk(bf);
     int16_t code = error_word;
     if (result == 0 && bf->buffer_count > 0) blk_init_buffers(bf);

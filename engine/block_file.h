@@ -54,6 +54,15 @@ struct BlockFile {
   uint16_t* bucket_next;    // buffer -> next buffer of its chain, 0 none
   uint32_t bucket_mask;     // bucket count - 1 (a power of two)
   bool unsynced;            // written since the file last reached the disk
+  bool cache_empty;         // no buffer holds anything since the cache was emptied
+  // The spare store: copies of blocks evicted clean (or just written back),
+  // equal to the file's bytes, kept for as long as the buffers would keep
+  // them. Direct-mapped by block number; allocated on first use.
+  uint8_t* spare_data;      // spare_mask + 1 blocks
+  uint32_t* spare_block;    // block held by each spare slot, 0 none
+  uint32_t* spare_stamp;    // era in which each slot was filled
+  uint32_t spare_mask;
+  uint32_t spare_era;       // slots of older eras hold nothing
 };
 
 extern BlockFile block_file_table[BLK_SLOTS];

@@ -18,6 +18,15 @@ int16_t blk_os_read(BlockFile* bf, long offset, void* buffer, long count);
 int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count);
 bool blk_cache_is_clean(BlockFile* bf);
 
+// The spare store behind the block buffers (see BlockFile).
+void blk_spare_keep(BlockFile* bf, uint32_t block, const uint8_t* data);
+bool blk_spare_take(BlockFile* bf, uint32_t block, uint8_t* data);
+void blk_spare_drop(BlockFile* bf, uint32_t block);
+bool blk_spare_fill(BlockFile* bf, uint32_t block);   // reads block and its neighbours into the store
+bool blk_buffer_holds(BlockFile* bf, uint32_t block);  // some buffer carries that block number
+void blk_spare_clear(BlockFile* bf);
+void blk_spare_free(BlockFile* bf);
+
 inline long blk_block_offset(const BlockFile* bf, uint32_t block) {
   return (long)bf->header_size + (long)(block - 1) * (long)bf->block_size;
 }

@@ -11,7 +11,9 @@
 // under HDR_UPDATING: the mark reaches the disk before any block of the
 // change, and is cleared only after every block of it has reached the disk.
 // A change that fails part-way leaves the mark set and the handle refusing
-// further changes (SEQ_FAILED) until it is closed.
+// further changes (SEQ_FAILED) until it is closed. With flushes off the
+// blocks of changes are held in the cache under a mark that stays on disk
+// (mark_on_disk) until the unlock writes them and then the cleared header.
 #include <cstdlib>
 #include <cstring>
 
@@ -257,8 +259,9 @@ int16_t seq_end_change(RecordFile* rf) {
   BlockFile* bf = rf->block_file;
   rf->header.flags &= (uint16_t)~HDR_UPDATING;
   // Without flushes nothing is made durable here: the blocks and the cleared
-  // mark stay in the cache while the mark on disk covers them, and reach the
-  // file in block order before the header at an eviction or the unlock.
+  // mark stay in the cache while the mark on disk covers them. A block
+  // reaches the file when its buffer is reused; the rest go at the unlock or
+  // a lowering to a read lock, in block order, and the header last.
   if (!blk_sync_enabled) {
     if (seq_write_header(rf) != 0) {
       seq_fail_change(rf);

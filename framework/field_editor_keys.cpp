@@ -4,12 +4,12 @@
 #include "framework/command_bar.h"
 #include "framework/field_editor.h"
 #include "framework/form_zones.h"
+#include "framework/help_screens.h"
 #include "framework/icons.h"
 #include "framework/mouse_driver.h"
+#include "framework/mouse_help.h"
 #include "framework/run_state.h"
 #include "framework/screen.h"
-#include "help/help_screens.h"
-#include "help/mouse_help.h"
 #include "platform/keyboard.h"
 
 namespace {

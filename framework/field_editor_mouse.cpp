@@ -5,12 +5,12 @@
 #include "framework/form_zones.h"
 #include "framework/icons.h"
 #include "framework/mouse_driver.h"
+#include "framework/mouse_help.h"
 #include "framework/params.h"
 #include "framework/planner_handlers.h"
 #include "framework/popups.h"
 #include "framework/run_state.h"
 #include "framework/screen.h"
-#include "help/mouse_help.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
 

@@ -5,8 +5,8 @@
 #include "framework/form_zones.h"
 
 #include "framework/mouse_driver.h"
+#include "framework/mouse_help.h"
 #include "framework/run_state.h"
-#include "help/mouse_help.h"
 #include "platform/keyboard.h"
 
 namespace {

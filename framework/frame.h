@@ -55,6 +55,13 @@ void receive_customer_name(int argc, char** argv, int16_t blank_limit);
 // entry_kind-like words: 1 for run mode 15, 2 for run mode 5, else unchanged.
 void set_entry_kind(int16_t* kind);
 
+// The vector of the calendar and the tickler run as programs of their own:
+// run mode (argv[3]), accessory sub-mode (4), mouse help (5), printer (6),
+// pointer (8), the program's entry kind word set from the run mode, and for
+// an import run (launch code "49" in argv[2]) the import flag of argv[7]
+// added to the imported run mode.
+void receive_accessory_vector(int argc, char** argv, int16_t* entry_kind_word);
+
 // ---- The return vector ----
 constexpr int RETURN_ENTRIES = 9;
 
@@ -72,3 +79,7 @@ void build_return_vector(ReturnVector* out, int16_t program, int import_case);
 // saved screens removed unless after an error, the process replaced by
 // TORVA.EXE, and the fatal exit when that fails.
 [[noreturn]] void leave_to_shell(ReturnVector* vector, int16_t message_code, int16_t after_error);
+
+// The return of a program without an import run: its vector built and
+// handed to leave_to_shell.
+[[noreturn]] void leave_to_shell_from(int16_t program, int16_t message_code, int16_t after_error);

@@ -117,3 +117,15 @@ void set_entry_kind(int16_t* kind) {
   if (run_mode == RUN_MODE_NEW) *kind = 1;
   if (run_mode == RUN_MODE_EDIT) *kind = 2;
 }
+
+void receive_accessory_vector(int argc, char** argv, int16_t* entry_kind_word) {
+  run_mode = shell_arg_number(argc, argv, 3);
+  accessory_submode = shell_arg_number(argc, argv, 4);
+  mouse_help_on = shell_arg_number(argc, argv, 5);
+  printer_state = shell_arg_number(argc, argv, 6);
+  pointer_shape = shell_arg_number(argc, argv, 8);
+  set_entry_kind(entry_kind_word);
+  if (strcmp(shell_arg(argc, argv, 2), "49") == 0) {
+    run_mode = static_cast<int16_t>(shell_arg_number(argc, argv, 7) + RUN_MODE_IMPORTED);
+  }
+}

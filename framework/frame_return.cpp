@@ -60,6 +60,12 @@ void leave_to_shell(ReturnVector* vector, int16_t message_code, int16_t after_er
   fatal_exit();
 }
 
+void leave_to_shell_from(int16_t program, int16_t message_code, int16_t after_error) {
+  ReturnVector vector;
+  build_return_vector(&vector, program, 0);
+  leave_to_shell(&vector, message_code, after_error);
+}
+
 void return_to_shell_from_module(int16_t after_error) {
   ReturnVector vector;
   build_return_vector(&vector, program_number, 1);

@@ -2,8 +2,8 @@
 // the bottom keycons, and the box that explains how to pick an entry.
 #include "framework/list_bars.h"
 #include "framework/mouse_driver.h"
+#include "framework/mouse_help.h"
 #include "framework/run_state.h"
-#include "help/mouse_help.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 

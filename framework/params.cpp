@@ -19,20 +19,9 @@ static_assert(std::endian::native == std::endian::little, "the record's words ar
 
 namespace {
 
-constexpr int16_t PARAMS_FIELDS = 7;
 constexpr int16_t LOCK_TO_READ = 3;
 constexpr int16_t LOCK_TO_CHANGE = 4;
 constexpr char PARAMS_KEY[2] = {'2', '\0'};
-
-const FieldDef params_fields[PARAMS_FIELDS] = {
-    {0, 2, FT_STRING, FIELD_KEY | FIELD_UNIQUE, "TRVPARAM.TDX"},
-    {2, 2, FT_STRING, 0, ""},
-    {4, 2, FT_STRING, 0, ""},
-    {6, 4, FT_STRING, 0, ""},
-    {10, 2, FT_STRING, 0, ""},
-    {12, 2, FT_STRING, 0, ""},
-    {14, 3, FT_STRING, 0, ""},
-};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -57,7 +46,7 @@ void close_params(KeyedDb* db) {
 void load_parameters() {
   memset(&params_record, 0, sizeof params_record);
   memcpy(params_record.key, PARAMS_KEY, sizeof PARAMS_KEY);
-  KeyedDb* db = kdb_open(PARAMS_FILE, "r", PARAMS_FIELDS, params_fields);
+  KeyedDb* db = kdb_open(PARAMS_FILE, "r", PARAMS_FIELD_COUNT, PARAMS_FIELDS);
   if (db == nullptr) return;
   if (lock_with_retry(db, LOCK_TO_READ) != 0) {
     show_db_error(71);
@@ -81,7 +70,7 @@ void load_parameters() {
 
 void save_parameters(int16_t a, int16_t b, int16_t c, int16_t d) {
   memcpy(params_record.key, PARAMS_KEY, sizeof PARAMS_KEY);
-  KeyedDb* db = kdb_open(PARAMS_FILE, "r+", PARAMS_FIELDS, params_fields);
+  KeyedDb* db = kdb_open(PARAMS_FILE, "r+", PARAMS_FIELD_COUNT, PARAMS_FIELDS);
   if (db == nullptr) {
     if (error_word != ERR_NO_FILE) show_db_error(70);
     return;

@@ -5,7 +5,23 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/keyed_db.h"
+
 constexpr const char* PARAMS_FILE = "TRVPARAM.TDB";
+constexpr const char* PARAMS_INDEX_FILE = "TRVPARAM.TDX";
+
+// The record's fields: the key (the only indexed field), keycon display,
+// video mode, area code, spare word, printer state and mileage rate.
+constexpr int16_t PARAMS_FIELD_COUNT = 7;
+inline constexpr FieldDef PARAMS_FIELDS[PARAMS_FIELD_COUNT] = {
+    {0, 2, FT_STRING, FIELD_KEY | FIELD_UNIQUE, "TRVPARAM.TDX"},
+    {2, 2, FT_STRING, 0, ""},
+    {4, 2, FT_STRING, 0, ""},
+    {6, 4, FT_STRING, 0, ""},
+    {10, 2, FT_STRING, 0, ""},
+    {12, 2, FT_STRING, 0, ""},
+    {14, 3, FT_STRING, 0, ""},
+};
 
 void load_parameters();
 // Any non-zero argument asks for the digit check of rate and area code.

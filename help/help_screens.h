@@ -1,8 +1,8 @@
 // The help screens of the current context (help_screen_id), read from
-// TRVHELP.TDB.
+// TRVHELP.TDB. show_help_screens is declared in framework/help_screens.h.
 #pragma once
 
-void show_help_screens();
+#include "framework/help_screens.h"
 
 // Reads the help record whose key is in the help buffer; sets run_mode 99 on
 // failure.

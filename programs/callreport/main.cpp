@@ -9,11 +9,7 @@
 // get them back.
 constexpr int16_t NAME_BLANK_LIMIT = 70;
 
-void return_to_shell(int16_t after_error) {
-  ReturnVector vector;
-  build_return_vector(&vector, PROGRAM_CALLREPORT, 0);
-  leave_to_shell(&vector, 19, after_error);
-}
+void return_to_shell(int16_t after_error) { leave_to_shell_from(PROGRAM_CALLREPORT, 19, after_error); }
 
 static void call_report_main(int argc, char** argv) {
   frame_start(argc, argv, "TORVA7.EXE", 7, PROGRAM_CALLREPORT);

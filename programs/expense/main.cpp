@@ -7,11 +7,7 @@
 // 1 when the shell asked for today's expenses (run mode 20 becomes 15).
 int16_t expense_today_flag = 0;
 
-void return_to_shell(int16_t after_error) {
-  ReturnVector vector;
-  build_return_vector(&vector, PROGRAM_EXPENSE, 0);
-  leave_to_shell(&vector, 20, after_error);
-}
+void return_to_shell(int16_t after_error) { leave_to_shell_from(PROGRAM_EXPENSE, 20, after_error); }
 
 static void expense_main(int argc, char** argv) {
   frame_start(argc, argv, "TORVA8.EXE", 8, PROGRAM_EXPENSE);

@@ -4,10 +4,10 @@
 // picture and key cap).
 #include "framework/planner_handlers.h"
 
+#include "framework/mouse_help.h"
 #include "framework/popups.h"
 #include "framework/printing.h"
 #include "framework/run_state.h"
-#include "help/mouse_help.h"
 #include "platform/keyboard.h"
 
 namespace {

@@ -98,8 +98,4 @@ int16_t planner_main(int argc, char** argv) {
   return_to_shell(0);
 }
 
-void return_to_shell(int16_t after_error) {
-  ReturnVector vector;
-  build_return_vector(&vector, PROGRAM_PLANNER, 0);
-  leave_to_shell(&vector, MSG_RETURNING, after_error);
-}
+void return_to_shell(int16_t after_error) { leave_to_shell_from(PROGRAM_PLANNER, MSG_RETURNING, after_error); }

@@ -3,17 +3,15 @@
 // parameters file that is already there.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/data_tool.h"
 #include "engine/keyed_db.h"
+#include "framework/params.h"
 #include "framework/run_state.h"
+#include "tests/common/run_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -22,19 +20,9 @@ namespace fs = std::filesystem;
 static const unsigned char DELIVERED[18] = {'2', 0, 0, 0, 3, 0, '0', '0', '0', 0,
                                             0,   0, 1, 0, '0', '0', 0, 0};
 
-static const FieldDef params_fields[] = {
-    {0, 2, FT_STRING, FIELD_KEY | FIELD_UNIQUE, "TRVPARAM.TDX"},
-    {2, 2, FT_STRING, 0, ""},
-    {4, 2, FT_STRING, 0, ""},
-    {6, 4, FT_STRING, 0, ""},
-    {10, 2, FT_STRING, 0, ""},
-    {12, 2, FT_STRING, 0, ""},
-    {14, 3, FT_STRING, 0, ""},
-};
-
 // Reads the record with key "2" through the engine; false when it is not there.
 static bool read_params(const char* path, unsigned char* record) {
-  KeyedDb* db = kdb_open(path, "r", 7, params_fields);
+  KeyedDb* db = kdb_open(path, "r", PARAMS_FIELD_COUNT, PARAMS_FIELDS);
   if (db == nullptr) return false;
   bool found = kdb_lock(db, LOCK_READ_ALT) == 0 && kdb_find_by_key(db, 0, "2") == 1 &&
                kdb_get_record(db, record) == 0 && kdb_record_count(db) == 1;
@@ -42,20 +30,12 @@ static bool read_params(const char* path, unsigned char* record) {
   return found;
 }
 
-static std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class DeliveredParams : public ::testing::Test {
  protected:
   fs::path dir, old_dir;
   void SetUp() override {
-    char pattern[] = "/tmp/torva_data_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = torva_test::make_scratch_dir("torva_data");
+    ASSERT_FALSE(dir.empty());
     old_dir = fs::current_path();
     fs::current_path(dir);
   }
@@ -90,20 +70,20 @@ TEST_F(DeliveredParams, ExistingFileIsNeverTouched) {
   for (const PresentCase& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
-    std::ofstream(c.existing, std::ios::binary) << "the user's own bytes";
+    torva_test::write_file(c.existing, "the user's own bytes");
     ASSERT_EQ(make_params_file(), 0);
-    EXPECT_EQ(read_bytes(c.existing), "the user's own bytes");
+    EXPECT_EQ(torva_test::slurp(c.existing), "the user's own bytes");
     EXPECT_FALSE(fs::exists(c.not_made));
   }
 }
 
 TEST_F(DeliveredParams, SecondRunLeavesTheMadeFileAlone) {
   ASSERT_EQ(make_params_file(), 0);
-  std::string data = read_bytes("TRVPARAM.TDB");
-  std::string index = read_bytes("TRVPARAM.TDX");
+  std::string data = torva_test::slurp("TRVPARAM.TDB");
+  std::string index = torva_test::slurp("TRVPARAM.TDX");
   ASSERT_EQ(make_params_file(), 0);
-  EXPECT_EQ(read_bytes("TRVPARAM.TDB"), data);
-  EXPECT_EQ(read_bytes("TRVPARAM.TDX"), index);
+  EXPECT_EQ(torva_test::slurp("TRVPARAM.TDB"), data);
+  EXPECT_EQ(torva_test::slurp("TRVPARAM.TDX"), index);
 }
 
 // The build runs the tool into the run directory.

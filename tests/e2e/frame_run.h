@@ -4,102 +4,54 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/common/run_dir.h"
 
 namespace frame_e2e {
 
 namespace fs = std::filesystem;
 using Vector = std::vector<std::string>;
-
-inline const char* const FONT_FILES[] = {"HLV13.GFT", "HLV16.GFT", "HLV20.GFT",
-                                         "SSM15.GFT", "BIT5X8.GFT", "BIT5X7.GFT"};
+using torva_test::FONT_FILES;
 
 class ProgramRun : public ::testing::Test {
  protected:
   fs::path dir;
 
   void SetUp() override {
-    char pattern[] = "/tmp/torva_frame_e2e_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    for (const char* f : FONT_FILES) fs::copy_file(fs::path(TORVA_BIN_DIR) / f, dir / f);
+    dir = torva_test::make_scratch_dir("torva_frame_e2e");
+    ASSERT_FALSE(dir.empty());
+    torva_test::copy_fonts(TORVA_BIN_DIR, dir);
   }
   void TearDown() override { fs::remove_all(dir); }
 
   // The stand-in shell: writes the vector it was started with (entries 1
   // on), one entry a line, and ends.
   void make_shell_stub() {
-    fs::path stub = dir / "TORVA.EXE";
-    std::ofstream(stub) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > shell_args.txt\n";
-    fs::permissions(stub, fs::perms::owner_all);
+    torva_test::write_stub(dir / "TORVA.EXE", "#!/bin/sh\nprintf '%s\\n' \"$@\" > shell_args.txt\n");
   }
 
   // Runs program (a file of TORVA_BIN_DIR) in the directory with the vector
   // (entry 0 included) and the input script; returns the exit status, or -1
   // when it did not end normally.
   int run(const std::string& program, const Vector& args, const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
-    std::string path = std::string(TORVA_BIN_DIR) + "/" + program;
-    pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(120);
-      int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      int in = open("/dev/null", O_RDONLY);
-      dup2(out, 1);
-      dup2(in, 0);
-      std::vector<char*> argv;
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      setenv("TORVA_VIDEO", "headless", 1);
-      setenv("TORVA_INPUT", "script.txt", 1);
-      setenv("TORVA_EXEC_LOG", "exec.log", 1);
-      setenv("TORVA_TEXT_LOG", "text.log", 1);
-      setenv("TORVA_COMMAND_LOG", "command.log", 1);
-      setenv("TORVA_SNAPSHOT", "snapshot.png", 1);
-      setenv("TORVA_TODAY", "1998-12-19", 1);
-      execv(path.c_str(), argv.data());
-      _exit(121);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    torva_test::write_file(dir / "script.txt", script);
+    Vector settings = torva_test::headless_settings();
+    settings.push_back("TORVA_SNAPSHOT=snapshot.png");
+    return torva_test::run_program(dir, std::string(TORVA_BIN_DIR) + "/" + program, args, settings);
   }
 
-  std::string read(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  Vector lines(const std::string& name) {
-    Vector out;
-    std::istringstream in(read(name));
-    std::string line;
-    while (std::getline(in, line)) out.push_back(line);
-    return out;
-  }
+  std::string read(const std::string& name) { return torva_test::slurp(dir / name); }
+  Vector lines(const std::string& name) { return torva_test::lines_of(read(name)); }
 
   // The texts of the text log, in drawing order.
-  Vector texts() {
-    Vector out;
-    for (const std::string& line : lines("text.log")) {
-      size_t tab = 0;
-      for (int i = 0; i < 3 && tab != std::string::npos; ++i) tab = line.find('\t', tab + (i ? 1 : 0));
-      out.push_back(tab == std::string::npos ? "" : line.substr(tab + 1));
-    }
-    return out;
-  }
+  Vector texts() { return torva_test::logged_texts_of(dir / "text.log"); }
 
   bool has_text(const std::string& text) {
     for (const std::string& t : texts()) {

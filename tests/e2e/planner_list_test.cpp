@@ -4,6 +4,7 @@
 // with no entry shown is refused. The picked plan is read
 // back through its export (phase menu, Prospect screen, F4).
 #include <algorithm>
+#include <sstream>
 
 #include "tests/e2e/planner_run.h"
 

@@ -5,29 +5,20 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/common/run_dir.h"
 
 namespace planner_e2e {
 
 namespace fs = std::filesystem;
-
-inline std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using torva_test::slurp;
 
 inline uint32_t u32(const std::string& b, size_t at) {
   return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
@@ -43,12 +34,9 @@ class PlannerDir {
   fs::path dir;
 
   PlannerDir() {
-    char pattern[] = "/tmp/torva_planner_XXXXXX";
-    dir = mkdtemp(pattern);
-    for (const char* f : {"HLV13", "HLV16", "HLV20", "SSM15", "BIT5X8", "BIT5X7"})
-      fs::copy_file(fs::path(TORVA_BIN_DIR) / (std::string(f) + ".GFT"), dir / (std::string(f) + ".GFT"));
-    std::ofstream(dir / "TORVA.EXE") << "#!/bin/sh\nexit 0\n";
-    fs::permissions(dir / "TORVA.EXE", fs::perms::owner_all);
+    dir = torva_test::make_scratch_dir("torva_planner");
+    torva_test::copy_fonts(TORVA_BIN_DIR, dir);
+    torva_test::write_stub(dir / "TORVA.EXE", "#!/bin/sh\nexit 0\n");
   }
   ~PlannerDir() { fs::remove_all(dir); }
 
@@ -57,37 +45,14 @@ class PlannerDir {
   // normally).
   int run(const std::vector<std::string>& args, const std::string& script,
           const std::vector<std::string>& env = {}) {
-    std::ofstream(dir / "script.txt") << script;
+    torva_test::write_file(dir / "script.txt", script);
     for (const char* log : {"exec.log", "text.log", "command.log"}) fs::remove(dir / log);
-    pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(120);
-      std::string program = std::string(TORVA_BIN_DIR) + "/TORVA11.EXE";
-      std::vector<std::string> vector = {"TORVA11"};
-      vector.insert(vector.end(), args.begin(), args.end());
-      std::vector<char*> argv;
-      for (std::string& a : vector) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      setenv("TORVA_VIDEO", "headless", 1);
-      setenv("TORVA_INPUT", "script.txt", 1);
-      setenv("TORVA_TEXT_LOG", "text.log", 1);
-      setenv("TORVA_COMMAND_LOG", "command.log", 1);
-      setenv("TORVA_EXEC_LOG", "exec.log", 1);
-      setenv("TORVA_TODAY", "1998-12-19", 1);
-      setenv("TORVA_LPT1", "lpt1.out", 1);
-      setenv("TORVA_LPT1_STATUS", "0x90", 1);
-      unsetenv("TORVA_SNAPSHOT");
-      for (const std::string& e : env) {
-        size_t eq = e.find('=');
-        setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-      }
-      if (freopen("stdout.txt", "w", stdout) == nullptr) _exit(122);
-      execv(program.c_str(), argv.data());
-      _exit(121);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> vector = {"TORVA11"};
+    vector.insert(vector.end(), args.begin(), args.end());
+    std::vector<std::string> settings = torva_test::headless_settings();
+    settings.insert(settings.end(), {"TORVA_LPT1=lpt1.out", "TORVA_LPT1_STATUS=0x90", "TORVA_SNAPSHOT"});
+    settings.insert(settings.end(), env.begin(), env.end());
+    return torva_test::run_program(dir, std::string(TORVA_BIN_DIR) + "/TORVA11.EXE", vector, settings);
   }
 
   // A new plan for `customer` from the shell (run mode 15), with the keys
@@ -104,23 +69,13 @@ class PlannerDir {
 
   // The vector of the last process replacement (entries one a line).
   std::vector<std::string> exec_vector() const {
-    std::vector<std::string> v;
-    std::istringstream in(read("exec.log"));
-    std::string line;
-    while (std::getline(in, line) && !line.empty()) v.push_back(line);
+    std::vector<std::string> v = torva_test::lines_of(read("exec.log"));
+    auto end = std::find(v.begin(), v.end(), "");
+    v.erase(end, v.end());
     return v;
   }
 
-  std::vector<std::string> texts() const {
-    std::vector<std::string> t;
-    std::istringstream in(read("text.log"));
-    std::string line;
-    while (std::getline(in, line)) {
-      size_t tab = line.find('\t', line.find('\t', line.find('\t') + 1) + 1);
-      t.push_back(tab == std::string::npos ? "" : line.substr(tab + 1));
-    }
-    return t;
-  }
+  std::vector<std::string> texts() const { return torva_test::logged_texts_of(dir / "text.log"); }
 
   bool shown(const std::string& text) const {
     for (const std::string& t : texts())

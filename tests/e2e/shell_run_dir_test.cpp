@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/common/run_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -18,15 +18,13 @@ class RunDirectory : public ::testing::Test {
   fs::path root, bin, data;
 
   void SetUp() override {
-    char pattern[] = "/tmp/torva_rundir_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    root = torva_test::make_scratch_dir("torva_rundir");
+    ASSERT_FALSE(root.empty());
     bin = root / "bin";
     data = root / "home/.local/share/torva";
     fs::create_directories(bin);
     // A shell stand-in that notes where it was started.
-    write(bin / "TORVA.EXE", "#!/bin/sh\npwd > started.txt\n");
-    fs::permissions(bin / "TORVA.EXE", fs::perms::owner_all);
+    torva_test::write_stub(bin / "TORVA.EXE", "#!/bin/sh\npwd > started.txt\n");
     write(bin / "HLV13.GFT", "font");
     write(bin / "TRVPARAM.TDB", "delivered data");
     write(bin / "TRVPARAM.TDX", "delivered index");
@@ -37,14 +35,9 @@ class RunDirectory : public ::testing::Test {
 
   static void write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    torva_test::write_file(path, text);
   }
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string read(const fs::path& path) { return torva_test::slurp(path); }
 
   // Runs the run command with HOME in the test's folder; data_dir, when not
   // empty, is given as TORVA_DATA_DIR.

@@ -3,17 +3,11 @@
 // vector it was given back, and checks what it is asked.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/common/run_dir.h"
 
 namespace fs = std::filesystem;
 using Vector = std::vector<std::string>;
@@ -26,9 +20,8 @@ class ShellStart : public ::testing::Test {
   fs::path dir;
 
   void SetUp() override {
-    char pattern[] = "/tmp/torva_shell_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = torva_test::make_scratch_dir("torva_shell");
+    ASSERT_FALSE(dir.empty());
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -36,10 +29,8 @@ class ShellStart : public ::testing::Test {
   // the shell's printer variable, then end.
   void make_stubs() {
     for (const char* name : PROGRAM_FILES) {
-      fs::path stub = dir / name;
-      std::ofstream(stub) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n"
-                             "printf '%s' \"$TORVA_SHELL_PRINTER\" > printer.txt\n";
-      fs::permissions(stub, fs::perms::owner_all);
+      torva_test::write_stub(dir / name, "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n"
+                                         "printf '%s' \"$TORVA_SHELL_PRINTER\" > printer.txt\n");
     }
   }
 
@@ -47,43 +38,19 @@ class ShellStart : public ::testing::Test {
   // exit status, or -1 when it did not end normally.
   int run_shell(const Vector& args, const std::string& input,
                 const std::vector<std::string>& extra_env = {}) {
-    std::ofstream(dir / "input.txt") << input;
-    std::string shell = std::string(TORVA_BIN_DIR) + "/TORVA.EXE";
-    pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(120);
-      int in = open("input.txt", O_RDONLY);
-      int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(in, 0);
-      dup2(out, 1);
-      std::vector<char*> argv;
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      unsetenv("TORVA_SHELL_PRINTER");
-      setenv("TORVA_EXEC_LOG", "exec.log", 1);
-      for (const std::string& e : extra_env) putenv(const_cast<char*>(e.c_str()));
-      execv(shell.c_str(), argv.data());
-      _exit(121);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    torva_test::write_file(dir / "input.txt", input);
+    Vector settings = {"TORVA_SHELL_PRINTER", "TORVA_EXEC_LOG=exec.log"};
+    settings.insert(settings.end(), extra_env.begin(), extra_env.end());
+    return torva_test::run_program(dir, std::string(TORVA_BIN_DIR) + "/TORVA.EXE", args, settings, "input.txt");
   }
 
-  std::string read(const char* name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string read(const char* name) { return torva_test::slurp(dir / name); }
 
   // The exec log: vectors of one entry a line, each ended by an empty line.
   std::vector<Vector> exec_log() {
     std::vector<Vector> vectors;
-    std::istringstream in(read("exec.log"));
     Vector current;
-    std::string line;
-    while (std::getline(in, line)) {
+    for (const std::string& line : torva_test::lines_of(read("exec.log"))) {
       if (line.empty()) {
         vectors.push_back(current);
         current.clear();
@@ -95,13 +62,7 @@ class ShellStart : public ::testing::Test {
     return vectors;
   }
 
-  Vector stub_args() {
-    Vector args;
-    std::istringstream in(read("args.txt"));
-    std::string line;
-    while (std::getline(in, line)) args.push_back(line);
-    return args;
-  }
+  Vector stub_args() { return torva_test::lines_of(read("args.txt")); }
 };
 
 static const Vector FIRST_START = {"TORVA.EXE"};
@@ -289,9 +250,7 @@ TEST_F(ShellStart, MissingProgramIsReportedAndTheMenuStays) {
 // where the first shell stopped.
 TEST_F(ShellStart, InputTypedAheadReachesTheNextShell) {
   for (const char* name : PROGRAM_FILES) {
-    fs::path stub = dir / name;
-    std::ofstream(stub) << "#!/bin/bash\nexec -a 0 ./TORVA.EXE TORVA.EXE 10 6 0 0 0 2\n";
-    fs::permissions(stub, fs::perms::owner_all);
+    torva_test::write_stub(dir / name, "#!/bin/bash\nexec -a 0 ./TORVA.EXE TORVA.EXE 10 6 0 0 0 2\n");
   }
   fs::create_symlink(std::string(TORVA_BIN_DIR) + "/TORVA.EXE", dir / "TORVA.EXE");
   ASSERT_EQ(run_shell(FIRST_START, "2\n1\n4\n1\nq\n"), 0);

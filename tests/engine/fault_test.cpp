@@ -5,8 +5,10 @@
 // or from after the operation; no data file ever shrinks.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/dos_file.h"
 #include "tests/engine/checker.h"
@@ -136,6 +138,7 @@ struct FaultCase {
   Op op;
   Fault fault;
   const char* name;
+  bool flushes;   // off: the changes are held in the cache until the unlock
 };
 
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
@@ -146,6 +149,7 @@ TEST_P(FaultTest, EveryWriteAndSync) {
   run.prepare(GetParam().op);
   if (::testing::Test::HasFatalFailure()) return;
 
+  blk_sync_enabled = GetParam().flushes;
   injection = Injection{};
   dos_fault_hook = inject;
   run.restore();
@@ -161,21 +165,30 @@ TEST_P(FaultTest, EveryWriteAndSync) {
     dos_fault_hook = inject;
     run.run(GetParam().op);
     dos_fault_hook = nullptr;
-    EXPECT_EQ(run.verdict(), "") << GetParam().name << " at call " << at << " of " << total;
+    EXPECT_EQ(run.verdict(), "") << GetParam().name << " at call " << at << " of " << total
+                                 << (GetParam().flushes ? "" : " without flushes");
   }
+  blk_sync_enabled = true;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, FaultTest,
-    ::testing::Values(FaultCase{Op::Insert, Fault::Short, "insert short"}, FaultCase{Op::Insert, Fault::Full, "insert full"},
-                      FaultCase{Op::Insert, Fault::Error, "insert error"}, FaultCase{Op::Insert, Fault::Lost, "insert lost"},
-                      FaultCase{Op::Insert, Fault::Torn, "insert torn"}, FaultCase{Op::Delete, Fault::Short, "delete short"},
-                      FaultCase{Op::Delete, Fault::Full, "delete full"}, FaultCase{Op::Delete, Fault::Error, "delete error"},
-                      FaultCase{Op::Delete, Fault::Lost, "delete lost"}, FaultCase{Op::Delete, Fault::Torn, "delete torn"},
-                      FaultCase{Op::Replace, Fault::Short, "replace short"},
-                      FaultCase{Op::Replace, Fault::Full, "replace full"},
-                      FaultCase{Op::Replace, Fault::Error, "replace error"},
-                      FaultCase{Op::Replace, Fault::Lost, "replace lost"},
-                      FaultCase{Op::Replace, Fault::Torn, "replace torn"}));
+const FaultCase FAULT_CASES[] = {
+    {Op::Insert, Fault::Short, "insert short", true},   {Op::Insert, Fault::Full, "insert full", true},
+    {Op::Insert, Fault::Error, "insert error", true},   {Op::Insert, Fault::Lost, "insert lost", true},
+    {Op::Insert, Fault::Torn, "insert torn", true},     {Op::Delete, Fault::Short, "delete short", true},
+    {Op::Delete, Fault::Full, "delete full", true},     {Op::Delete, Fault::Error, "delete error", true},
+    {Op::Delete, Fault::Lost, "delete lost", true},     {Op::Delete, Fault::Torn, "delete torn", true},
+    {Op::Replace, Fault::Short, "replace short", true}, {Op::Replace, Fault::Full, "replace full", true},
+    {Op::Replace, Fault::Error, "replace error", true}, {Op::Replace, Fault::Lost, "replace lost", true},
+    {Op::Replace, Fault::Torn, "replace torn", true},
+};
+
+std::vector<FaultCase> fault_cases(bool flushes) {
+  std::vector<FaultCase> cases(std::begin(FAULT_CASES), std::end(FAULT_CASES));
+  for (FaultCase& c : cases) c.flushes = flushes;
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, FaultTest, ::testing::ValuesIn(fault_cases(true)));
+INSTANTIATE_TEST_SUITE_P(HeldBack, FaultTest, ::testing::ValuesIn(fault_cases(false)));
 
 }  // namespace

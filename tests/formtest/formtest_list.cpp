@@ -12,8 +12,8 @@
 #include "framework/icons.h"
 #include "framework/list_bars.h"
 #include "framework/mouse_driver.h"
+#include "framework/mouse_help.h"
 #include "framework/run_state.h"
-#include "help/mouse_help.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 

@@ -1,6 +1,7 @@
 // Decoding the shell's vector: numbers, the customer name into its slot,
 // and the return vector; the mouse operations a screen's set-up uses.
 #include <cstring>
+#include <vector>
 
 #include "frame_fixture.h"
 #include "framework/mouse_driver.h"
@@ -59,13 +60,42 @@ TEST(ShellArgs, CustomerNameArrivesInItsSlot) {
     EXPECT_EQ(name_slot, c.index) << c.slot;
     const char* slot = reinterpret_cast<const char*>(&name_slots[c.index]);
     EXPECT_EQ(std::string(slot), c.expected) << c.slot;
-    if (c.index < 15) EXPECT_EQ(name_slots[c.index + 1].name[0], 0x55) << "copied past its slot";
+    if (c.index < 15) {
+      EXPECT_EQ(name_slots[c.index + 1].name[0], 0x55) << "copied past its slot";
+    }
   }
   memset(name_slots, 0, sizeof name_slots);
   char* short_argv[] = {const_cast<char*>("P"), const_cast<char*>("P")};
   receive_customer_name(2, short_argv, 70);
   EXPECT_EQ(name_slot, 0);
   EXPECT_EQ(name_slots[0].name[0], '\0');
+}
+
+TEST(ShellArgs, AccessoryVectorAndItsImportRun) {
+  struct Case {
+    std::vector<const char*> vector;
+    int16_t run_mode, submode, help, printer, pointer, kind;
+  };
+  const Case cases[] = {
+      {{"P", "P", "1", "15", "6", "1", "0", "0", "2"}, 15, 6, 1, 0, 2, 1},
+      {{"P", "P", "2", "5", "0", "0", "1", "1", "1"}, 5, 0, 0, 1, 1, 2},
+      {{"P", "P", "49", "15", "0", "1", "1", "1", "2"}, 191, 0, 1, 1, 2, 1},
+      {{"P", "P", "49", "10", "0", "1", "1", "0", "1"}, 190, 0, 1, 1, 1, 7},
+      {{"P", "P", "1", "10", "2"}, 10, 2, 0, 0, 0, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vector[2]);
+    std::vector<char*> argv;
+    for (const char* a : c.vector) argv.push_back(const_cast<char*>(a));
+    int16_t kind = 7;
+    receive_accessory_vector(static_cast<int>(argv.size()), argv.data(), &kind);
+    EXPECT_EQ(run_mode, c.run_mode);
+    EXPECT_EQ(accessory_submode, c.submode);
+    EXPECT_EQ(mouse_help_on, c.help);
+    EXPECT_EQ(printer_state, c.printer);
+    EXPECT_EQ(pointer_shape, c.pointer);
+    EXPECT_EQ(kind, c.kind);
+  }
 }
 
 TEST(ShellArgs, ReturnVectorEntries) {

@@ -21,33 +21,20 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "tests/common/run_dir.h"
 
 namespace frame_test {
 
 namespace fs = std::filesystem;
 
-inline std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// One text-log line: x, y, font, text.
-struct TextLine {
-  int x, y;
-  std::string font, text;
-};
+using torva_test::slurp;
+using torva_test::TextLine;
 
 // The process-wide scratch directory with the fonts; the tests run in it.
 inline const fs::path& work_dir() {
   static fs::path dir = [] {
-    char pattern[] = "/tmp/torva_frame_XXXXXX";
-    fs::path d = mkdtemp(pattern);
-    for (const char* f : {"HLV13", "HLV16", "HLV20", "SSM15", "BIT5X8", "BIT5X7"}) {
-      fs::copy_file(fs::path(TORVA_SOURCE_DIR) / "fonts" / (std::string(f) + ".GFT"),
-                    d / (std::string(f) + ".GFT"));
-    }
+    fs::path d = torva_test::make_scratch_dir("torva_frame");
+    torva_test::copy_fonts(fs::path(TORVA_SOURCE_DIR) / "fonts", d);
     std::atexit([] {
       std::error_code ignored;
       fs::remove_all(work_dir(), ignored);
@@ -71,41 +58,20 @@ inline void start_headless(const std::string& script) {
   if (script.empty()) {
     unsetenv("TORVA_INPUT");
   } else {
-    std::ofstream(script_path) << script;
+    torva_test::write_file(script_path, script);
     setenv("TORVA_INPUT", script_path.c_str(), 1);
   }
   settings_read();
   kbd_flush();
   backend_init();
   if (font_hlv13 == nullptr) load_fonts();
-  std::ofstream(text_log_path(), std::ios::trunc).close();
+  torva_test::write_file(text_log_path(), "");
 }
 
-inline std::vector<TextLine> text_log() {
-  std::vector<TextLine> lines;
-  std::istringstream in(slurp(text_log_path()));
-  std::string line;
-  while (std::getline(in, line)) {
-    TextLine t;
-    std::istringstream fields(line);
-    std::string x, y;
-    std::getline(fields, x, '\t');
-    std::getline(fields, y, '\t');
-    std::getline(fields, t.font, '\t');
-    std::getline(fields, t.text);
-    t.x = std::atoi(x.c_str());
-    t.y = std::atoi(y.c_str());
-    lines.push_back(t);
-  }
-  return lines;
-}
+inline std::vector<TextLine> text_log() { return torva_test::read_text_log(text_log_path()); }
 
 // The texts of the log in order, one string each.
-inline std::vector<std::string> logged_texts() {
-  std::vector<std::string> texts;
-  for (const TextLine& t : text_log()) texts.push_back(t.text);
-  return texts;
-}
+inline std::vector<std::string> logged_texts() { return torva_test::logged_texts_of(text_log_path()); }
 
 inline bool logged(const std::string& text) {
   for (const TextLine& t : text_log()) {

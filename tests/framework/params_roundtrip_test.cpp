@@ -14,12 +14,6 @@ using namespace frame_test;
 
 namespace {
 
-const FieldDef fields[7] = {
-    {0, 2, FT_STRING, FIELD_KEY | FIELD_UNIQUE, "TRVPARAM.TDX"},
-    {2, 2, FT_STRING, 0, ""}, {4, 2, FT_STRING, 0, ""}, {6, 4, FT_STRING, 0, ""},
-    {10, 2, FT_STRING, 0, ""}, {12, 2, FT_STRING, 0, ""}, {14, 3, FT_STRING, 0, ""},
-};
-
 using Record = std::array<uint8_t, 18>;
 
 Record make_record(char key, int keycon, int video, const char* area, int spare, int printer, const char* rate) {
@@ -55,8 +49,8 @@ class Params : public ::testing::Test {
   }
 
   static void write_file(const std::vector<Record>& records) {
-    ASSERT_EQ(kdb_create("TRVPARAM.TDB", 18, 7, fields), 0);
-    KeyedDb* db = kdb_open("TRVPARAM.TDB", "r+", 7, fields);
+    ASSERT_EQ(kdb_create("TRVPARAM.TDB", 18, PARAMS_FIELD_COUNT, PARAMS_FIELDS), 0);
+    KeyedDb* db = kdb_open("TRVPARAM.TDB", "r+", PARAMS_FIELD_COUNT, PARAMS_FIELDS);
     ASSERT_NE(db, nullptr);
     ASSERT_EQ(kdb_lock(db, 4), 0);
     for (const Record& r : records) ASSERT_EQ(kdb_insert(db, r.data()), 0);
@@ -65,7 +59,7 @@ class Params : public ::testing::Test {
 
   static std::vector<Record> read_file() {
     std::vector<Record> out;
-    KeyedDb* db = kdb_open("TRVPARAM.TDB", "r", 7, fields);
+    KeyedDb* db = kdb_open("TRVPARAM.TDB", "r", PARAMS_FIELD_COUNT, PARAMS_FIELDS);
     if (db == nullptr) return out;
     kdb_lock(db, 3);
     if (kdb_first_by_key(db, 0) == 0) {
@@ -176,7 +170,7 @@ TEST_F(Params, HeldLockShowsItsBoxAndClosesTheHandle) {
   std::string script;
   for (int i = 0; i < 2 * (KDB_SLOTS + 1); ++i) script += "key ENTER\n";
   start_headless(script);
-  KeyedDb* holder = kdb_open("TRVPARAM.TDB", "r+", 7, fields);
+  KeyedDb* holder = kdb_open("TRVPARAM.TDB", "r+", PARAMS_FIELD_COUNT, PARAMS_FIELDS);
   ASSERT_NE(holder, nullptr);
   ASSERT_EQ(kdb_lock(holder, 4), 0);
   for (int i = 0; i <= KDB_SLOTS; ++i) {
@@ -191,7 +185,7 @@ TEST_F(Params, HeldLockShowsItsBoxAndClosesTheHandle) {
   ASSERT_GE(texts.size(), box.size());
   EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + static_cast<long>(box.size())), box);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Locking"), 2 * (KDB_SLOTS + 1));
-  KeyedDb* later = kdb_open("TRVPARAM.TDB", "r", 7, fields);
+  KeyedDb* later = kdb_open("TRVPARAM.TDB", "r", PARAMS_FIELD_COUNT, PARAMS_FIELDS);
   EXPECT_NE(later, nullptr) << "error word " << error_word;
   if (later != nullptr) kdb_close(later);
   ASSERT_EQ(kdb_lock(holder, 0), 0);

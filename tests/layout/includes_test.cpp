@@ -18,6 +18,13 @@ static bool is_host_header(const std::string& name) {
   return std::regex_match(name, host);
 }
 
+// The framework calls the help routines, the accessories and the programs
+// only through declarations in its own headers.
+static bool reaches_above_framework(const std::string& name) {
+  return name.rfind("help/", 0) == 0 || name.rfind("accessories/", 0) == 0 ||
+         name.rfind("programs/", 0) == 0;
+}
+
 TEST(Layout, OnlyPlatformIncludesHostHeaders) {
   const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
   int files = 0;
@@ -39,6 +46,10 @@ TEST(Layout, OnlyPlatformIncludesHostHeaders) {
             bool ok = inc.rfind("engine/", 0) == 0 || inc.rfind("platform/", 0) == 0 ||
                       inc.find('/') == std::string::npos;
             EXPECT_TRUE(ok) << entry.path() << " reaches above the engine: " << inc;
+          }
+          if (std::string(folder) == "framework") {
+            EXPECT_FALSE(reaches_above_framework(m[1].str()))
+                << entry.path() << " reaches above the framework: " << m[1];
           }
         }
       }

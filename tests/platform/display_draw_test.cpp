@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/platform.h"
+#include "tests/platform/graphics_start.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ struct Box {
 class DisplayDraw : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("TORVA_VIDEO", "headless", 0);
-    platform_init();
-    ASSERT_EQ(gfx_set_display(5), 0);
-    ASSERT_EQ(gfx_graphics_mode_on(), 0);
-    gfx_set_active_page(0);
+    ASSERT_NO_FATAL_FAILURE(start_graphics_on_page0());
     gfx_set_color(15);
     gfx_set_line_style(0xFFFF);
     gfx_set_fill_mask(nullptr);

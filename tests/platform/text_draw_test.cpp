@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/gft_format.h"
 #include "platform/platform.h"
+#include "tests/platform/graphics_start.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 
@@ -72,11 +73,7 @@ class TextDraw : public ::testing::Test {
   TextFont* font = nullptr;
 
   void SetUp() override {
-    setenv("TORVA_VIDEO", "headless", 0);
-    platform_init();
-    ASSERT_EQ(gfx_set_display(5), 0);
-    ASSERT_EQ(gfx_graphics_mode_on(), 0);
-    gfx_set_active_page(0);
+    ASSERT_NO_FATAL_FAILURE(start_graphics_on_page0());
     font = txt_load_font(write_test_font("TSTFACE.GFT").c_str());
     ASSERT_NE(font, nullptr);
     txt_set_font(font);

@@ -65,10 +65,20 @@ inline bool exercise_note(ExerciseResult* r, bool ok) {
   return false;
 }
 
-// A key-order walk; keeps the first keys it sees. No file of this size can
-// hold more entries than its bytes divided by the entry size.
+// The most entries the index can hold: its bytes on disk divided by the entry
+// size, or its blocks (those appended in the cache included) times the keys
+// a node of its order holds, whichever is more.
+inline long exercise_walk_limit(KeyedDb* db) {
+  long on_disk = exercise_file_size(EXERCISE_TDX) / (EXERCISE_KEY + 4);
+  IndexFile* ix = db->indexes ? db->indexes[0] : nullptr;
+  long per_node = ix && ix->header.order > 0 ? ix->header.order : 1;
+  long in_cache = ix && ix->block_file ? (long)ix->block_file->end_block * per_node : 0;
+  return (on_disk > in_cache ? on_disk : in_cache) + 2;
+}
+
+// A key-order walk; keeps the first keys it sees.
 inline long exercise_walk(KeyedDb* db, ExerciseResult* r, std::vector<std::string>* keys) {
-  long limit = exercise_file_size(EXERCISE_TDX) / (EXERCISE_KEY + 4) + 2;
+  long limit = exercise_walk_limit(db);
   char rec[EXERCISE_REC];
   long n = 0;
   if (!exercise_note(r, kdb_first_by_key(db, 0) == 0)) return 0;
@@ -121,7 +131,8 @@ inline void exercise_changes(KeyedDb* db, ExerciseResult* r, const std::vector<s
 inline void exercise_file_order(ExerciseResult* r) {
   RecordFile* rf = seq_open(EXERCISE_TDB, "r");
   if (!exercise_note(r, rf != nullptr)) return;
-  long limit = exercise_file_size(EXERCISE_TDB) / (rf->header.record_size + 8) + 2;
+  long blocks = exercise_file_size(EXERCISE_TDB) / (rf->header.record_size + 8);
+  long limit = (blocks > (long)rf->block_file->end_block ? blocks : (long)rf->block_file->end_block) + 2;
   if (exercise_note(r, seq_lock(rf, LOCK_READ) == 0)) {
     for (long n = 0;; ++n) {
       if (n > limit) {
