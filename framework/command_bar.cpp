@@ -7,6 +7,7 @@
 #include "framework/command_bar.h"
 
 #include "framework/run_state.h"
+#include "framework/paint.h"
 #include "platform/display.h"
 #include "platform/text.h"
 #include "platform/timer.h"
@@ -14,15 +15,6 @@
 namespace {
 
 constexpr int16_t STATE_RAISED = 3;
-
-void fill(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_fill_rect(x1, y1, x2, y2);
-}
-
-void points(const int16_t (*xy)[2], int count, int x, int y) {
-  for (int i = 0; i < count; ++i) gfx_point(x + xy[i][0], y + xy[i][1]);
-}
 
 // The label code of a key code: 0 ESC, 1 F10, 2..10 F1..F9, 20 a digit.
 int16_t label_of(uint8_t code) {
@@ -53,7 +45,7 @@ void draw_label_text(const char* text, int x, int y, int16_t offset) {
 void draw_one_key(const CommandBarBuild* build, const BarLayout* layout, int16_t index, int16_t state) {
   const int x = layout->keys[index].x;
   const int y = layout->base_y;
-  fill(15, x - 8, y - 7, x + 44, y + 32);
+  paint_fill(15, x - 8, y - 7, x + 44, y + 32);
   if (layout->border) {
     gfx_set_color(5);
     gfx_rect(x - 8, y - 7, x + 44, y + 32);
@@ -69,7 +61,7 @@ void draw_one_letter(int16_t index, int16_t state) {
   const int x = (index % 2 == 0) ? 63 : 327;
   const int y = 112 + 17 * (index / 2);
   const int t = state == STATE_RAISED ? 2 : 0;
-  fill(15, x - 4, y - 5, x + 19, y + 13);
+  paint_fill(15, x - 4, y - 5, x + 19, y + 13);
   draw_letter_key(static_cast<int16_t>(state + 5), static_cast<int16_t>(x + t), static_cast<int16_t>(y - t));
   const char letter[2] = {static_cast<char>('a' + index), '\0'};
   txt_set_font(font_bit5x8);
@@ -85,43 +77,53 @@ void end_pause(int16_t state) { tmr_delay_ticks(state == 0 ? 9 : 5); }
 
 }  // namespace
 
-void draw_bar_key(int16_t colour, int16_t x, int16_t y) {
-  static const int16_t CORNERS[][2] = {{28, 0},  {29, 0},  {30, 0},  {29, 1},  {30, 1},  {30, 2},
-                                       {0, 0},   {1, 0},   {2, 0},   {0, 1},   {0, 22},  {1, 22},
-                                       {2, 22},  {0, 20},  {0, 21},  {28, 22}, {29, 22}, {30, 22},
-                                       {30, 20}, {30, 21}};
+namespace {
+
+const int16_t BAR_KEY_CORNERS[][2] = {{28, 0}, {29, 0}, {30, 0}, {29, 1},  {30, 1},  {30, 2},  {0, 0},
+                                      {1, 0},  {2, 0},  {0, 1},  {0, 22},  {1, 22},  {2, 22},  {0, 20},
+                                      {0, 21}, {28, 22}, {29, 22}, {30, 22}, {30, 20}, {30, 21}};
+const int16_t LETTER_KEY_CORNERS[][2] = {{1, 1}, {8, 0}, {9, 0}, {10, 0}, {9, 1}, {10, 1}, {10, 2}, {0, 0},
+                                         {1, 0}, {2, 0}, {0, 1}, {0, 2},  {0, 8}, {1, 8},  {2, 8},  {0, 6},
+                                         {0, 7}, {8, 8}, {9, 8}, {10, 8}, {10, 6}, {10, 7}};
+
+// The picture of a raised key cap: the cap (x, y)-(x + width, y + height)
+// on a plate that reaches `depth` pixels past it at each side, with bevels
+// at the sides and under it and the cap's corners rounded off in colour 7.
+struct KeyCapShape {
+  const int16_t (*corners)[2];
+  size_t corner_count;
+  int16_t width, height, depth;
+  int16_t plate_top, shade_top, plate_bottom;   // rows below y
+  int16_t bottom_rows, side_length, top_left;
+};
+
+const KeyCapShape BAR_KEY = {BAR_KEY_CORNERS, sizeof(BAR_KEY_CORNERS) / sizeof(BAR_KEY_CORNERS[0]),
+                             30, 22, 7, 12, 21, 31, 9, 19, 2};
+const KeyCapShape LETTER_KEY = {LETTER_KEY_CORNERS, sizeof(LETTER_KEY_CORNERS) / sizeof(LETTER_KEY_CORNERS[0]),
+                                10, 8, 3, 5, 4, 11, 4, 6, 3};
+
+void draw_key_cap(const KeyCapShape& k, int16_t colour, int x, int y) {
+  const int right = x + k.width;
   gfx_set_line_style(0xFFFF);
-  fill(15, x - 7, y + 12, x + 37, y + 31);
-  fill(10, x - 7, y + 21, x + 37, y + 31);
-  fill(colour == 5 ? 5 : 15, x, y, x + 30, y + 22);
+  paint_fill(15, x - k.depth, y + k.plate_top, right + k.depth, y + k.plate_bottom);
+  paint_fill(10, x - k.depth, y + k.shade_top, right + k.depth, y + k.plate_bottom);
+  paint_fill(colour == 5 ? 5 : 15, x, y, right, y + k.height);
   gfx_set_color(7);
-  points(CORNERS, sizeof(CORNERS) / sizeof(CORNERS[0]), x, y);
-  for (int j = 0; j <= 8; ++j) gfx_line(x + 1 - j, y + 23 + j, x + 29 + j, y + 23 + j);
-  for (int k = 1; k <= 7; ++k) {
-    gfx_line(x - k, y + k, x - k, y + 19 + k);
-    gfx_line(x + 30 + k, y + k, x + 30 + k, y + 19 + k);
+  paint_points(k.corners, static_cast<int>(k.corner_count), x, y);
+  for (int j = 0; j < k.bottom_rows; ++j)
+    gfx_line(x + 1 - j, y + k.height + 1 + j, right - 1 + j, y + k.height + 1 + j);
+  for (int i = 1; i <= k.depth; ++i) {
+    gfx_line(x - i, y + i, x - i, y + k.side_length + i);
+    gfx_line(right + i, y + i, right + i, y + k.side_length + i);
   }
-  gfx_line(x + 2, y, x + 27, y);
+  gfx_line(x + k.top_left, y, right - 3, y);
 }
 
-void draw_letter_key(int16_t colour, int16_t x, int16_t y) {
-  static const int16_t CORNERS[][2] = {{1, 1}, {8, 0}, {9, 0}, {10, 0}, {9, 1},  {10, 1}, {10, 2},
-                                       {0, 0}, {1, 0}, {2, 0}, {0, 1},  {0, 2},  {0, 8},  {1, 8},
-                                       {2, 8}, {0, 6}, {0, 7}, {8, 8},  {9, 8},  {10, 8}, {10, 6},
-                                       {10, 7}};
-  gfx_set_line_style(0xFFFF);
-  fill(15, x - 3, y + 5, x + 13, y + 11);
-  fill(10, x - 3, y + 4, x + 13, y + 11);
-  fill(colour == 5 ? 5 : 15, x, y, x + 10, y + 8);
-  gfx_set_color(7);
-  points(CORNERS, sizeof(CORNERS) / sizeof(CORNERS[0]), x, y);
-  for (int j = 0; j <= 3; ++j) gfx_line(x + 1 - j, y + 9 + j, x + 9 + j, y + 9 + j);
-  for (int k = 1; k <= 3; ++k) {
-    gfx_line(x - k, y + k, x - k, y + 6 + k);
-    gfx_line(x + 10 + k, y + k, x + 10 + k, y + 6 + k);
-  }
-  gfx_line(x + 3, y, x + 7, y);
-}
+}  // namespace
+
+void draw_bar_key(int16_t colour, int16_t x, int16_t y) { draw_key_cap(BAR_KEY, colour, x, y); }
+
+void draw_letter_key(int16_t colour, int16_t x, int16_t y) { draw_key_cap(LETTER_KEY, colour, x, y); }
 
 const BarLayout* bar_find_layout(const CommandBarBuild* build, int16_t type) {
   for (int16_t i = 0; i < build->layout_count; ++i)

@@ -8,6 +8,7 @@
 #include "framework/icons.h"
 #include "framework/mouse_driver.h"
 #include "framework/mouse_help.h"
+#include "framework/paint.h"
 #include "framework/params.h"
 #include "framework/run_state.h"
 #include "framework/screen.h"
@@ -59,11 +60,6 @@ int16_t is_power_of_ten(int32_t n) {
   return n == 1;
 }
 
-void fill(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_fill_rect(x1, y1, x2, y2);
-}
-
 }  // namespace
 
 int16_t hover_header_icons(int16_t x, int16_t y, int16_t state) {
@@ -103,7 +99,7 @@ int16_t click_header_icons(int16_t x, int16_t y, int16_t help_state) {
     tmr_delay_ticks(9);
   } else if (keycon_display == KEYCONS_HIDDEN && x >= 575 && x <= 615 && y >= 305 && y <= 333) {
     hide_mouse();
-    fill(15, 11, 290, 629, 339);
+    paint_fill(15, 11, 290, 629, 339);
     draw_keycon(5, 525, 45);
     draw_action_bar(1, 100, 255);
     keycon_display = KEYCONS_SHOWN;
@@ -116,7 +112,7 @@ int16_t click_header_icons(int16_t x, int16_t y, int16_t help_state) {
   } else if (keycon_display == KEYCONS_SHOWN && header && x >= 525 && x <= 565) {
     hide_mouse();
     draw_keycon(10, 525, 45);
-    fill(15, 11, 290, 629, 339);
+    paint_fill(15, 11, 290, 629, 339);
     draw_keycon(10, 575, 305);
     draw_action_bar(1, 100, 255);
     draw_help_keycon(ICON_NORMAL, 525, 45);
@@ -139,7 +135,7 @@ void draw_found_badge(int32_t count, int16_t centre_x, int16_t y) {
   const int wn = txt_string_width(number);
   const int half = (wn + txt_string_width(text) + 10) / 2;
   gfx_set_line_style(0xFFFF);
-  fill(13, centre_x - half - 3, y + 1, centre_x + half + 3, y + 15);
+  paint_fill(13, centre_x - half - 3, y + 1, centre_x + half + 3, y + 15);
   gfx_set_color(5);
   gfx_rect(centre_x - half - 3, y + 1, centre_x + half + 3, y + 15);
   gfx_rect(centre_x - half - 4, y, centre_x + half + 4, y + 16);
@@ -159,7 +155,7 @@ int32_t advance_load_progress(int16_t step) {
   int dot = step;
   int colour = 13;
   if (step < 10) {
-    fill(7, 220, box_y + 94, 340, box_y + 102);
+    paint_fill(7, 220, box_y + 94, 340, box_y + 102);
   } else {
     offset = 39;
     dot = step - 10;
@@ -175,7 +171,7 @@ int32_t advance_load_progress(int16_t step) {
   char number[16];
   std::snprintf(number, sizeof(number), "%ld", static_cast<long>(records_loaded));
   body_font();
-  fill(7, 360, box_y + 92, 375 + txt_string_width(number), box_y + 104);
+  paint_fill(7, 360, box_y + 92, 375 + txt_string_width(number), box_y + 104);
   if (is_power_of_ten(records_loaded)) draw_records_loaded_label(records_loaded, 160, static_cast<int16_t>(box_y));
   body_font();
   txt_set_colors(5, 15);
@@ -189,7 +185,7 @@ void draw_records_loaded_label(int32_t count, int16_t x, int16_t y) {
   char number[16];
   std::snprintf(number, sizeof(number), "%ld", static_cast<long>(count));
   body_font();
-  fill(7, x + 215, y + 92, x + 314, y + 120);
+  paint_fill(7, x + 215, y + 92, x + 314, y + 120);
   const int label_x = x + 217 + txt_string_width(number);
   embossed(label_x, y + 92, "Records");
   embossed(label_x, y + 106, "Loaded");

@@ -2,25 +2,16 @@
 // the printer icon, each 40 (calendar 41) by 28 pixels, normal or
 // highlighted (the printer also greyed when no printer is available).
 #include "framework/icons.h"
+#include "framework/paint.h"
 #include "framework/run_state.h"
 #include "platform/display.h"
 #include "platform/text.h"
 
 namespace {
 
-void fill(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_fill_rect(x1, y1, x2, y2);
-}
-
-void outline(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_rect(x1, y1, x2, y2);
-}
-
 void frame(int colour, int x, int y, int width) {
-  outline(colour, x, y, x + width, y + 28);
-  outline(colour, x + 1, y + 1, x + width - 1, y + 27);
+  paint_outline(colour, x, y, x + width, y + 28);
+  paint_outline(colour, x + 1, y + 1, x + width - 1, y + 27);
 }
 
 void key_text(int colour, int x, int y, const char* text) {
@@ -37,10 +28,10 @@ void key_text(int colour, int x, int y, const char* text) {
 void draw_mouse_help_icon(int16_t state, int16_t x, int16_t y) {
   const int on = state == ICON_HIGHLIGHTED;
   gfx_set_line_style(0xFFFF);
-  fill(on ? 5 : 13, x + 2, y + 2, x + 38, y + 28);
+  paint_fill(on ? 5 : 13, x + 2, y + 2, x + 38, y + 28);
   gfx_set_color(on ? 7 : 15);
   gfx_ellipse(x + 8, y + 11, x + 32, y + 26, 1);
-  fill(on ? 7 : 15, x + 8, y + 3, x + 32, y + 19);
+  paint_fill(on ? 7 : 15, x + 8, y + 3, x + 32, y + 19);
   gfx_set_color(on ? 4 : 5);
   gfx_ellipse(x + 8, y + 11, x + 32, y + 26, 0);
   gfx_rect(x + 8, y + 3, x + 32, y + 19);
@@ -58,10 +49,10 @@ void draw_mouse_help_icon(int16_t state, int16_t x, int16_t y) {
 void draw_tickler_icon(int16_t state, int16_t x, int16_t y) {
   const int high = state == ICON_HIGHLIGHTED;
   gfx_set_line_style(0xFFFF);
-  fill(high ? 5 : 3, x + 2, y + 2, x + 38, y + 26);
+  paint_fill(high ? 5 : 3, x + 2, y + 2, x + 38, y + 26);
   // A card file: a box of cards seen from the front, the first card raised.
-  fill(high ? 13 : 6, x + 8, y + 12, x + 32, y + 24);
-  fill(high ? 13 : 6, x + 11, y + 5, x + 29, y + 12);
+  paint_fill(high ? 13 : 6, x + 8, y + 12, x + 32, y + 24);
+  paint_fill(high ? 13 : 6, x + 11, y + 5, x + 29, y + 12);
   gfx_set_color(high ? 6 : 14);
   for (int i = 0; i < 3; ++i) gfx_line(x + 13, y + 7 + 2 * i, x + 27, y + 7 + 2 * i);
   gfx_line(x + 8, y + 15, x + 32, y + 15);
@@ -72,8 +63,8 @@ void draw_tickler_icon(int16_t state, int16_t x, int16_t y) {
 void draw_calendar_icon(int16_t state, int16_t x, int16_t y) {
   const int high = state == ICON_HIGHLIGHTED;
   gfx_set_line_style(0xFFFF);
-  fill(high ? 12 : 3, x + 2, y + 2, x + 39, y + 26);
-  fill(high ? 7 : 15, x + 3, y + 3, x + 38, y + 25);
+  paint_fill(high ? 12 : 3, x + 2, y + 2, x + 39, y + 26);
+  paint_fill(high ? 7 : 15, x + 3, y + 3, x + 38, y + 25);
   gfx_set_color(5);
   for (int c = 0; c <= 6; ++c) gfx_line(x + 4 + 5 * c + (c == 6 ? 3 : 0), y + 9, x + 4 + 5 * c + (c == 6 ? 3 : 0), y + 25);
   for (int r = 0; r <= 4; ++r) gfx_line(x + 3, y + 9 + 4 * r, x + 38, y + 9 + 4 * r);
@@ -88,12 +79,12 @@ void draw_calendar_icon(int16_t state, int16_t x, int16_t y) {
 void draw_dialer_icon(int16_t state, int16_t x, int16_t y) {
   const int high = state == ICON_HIGHLIGHTED;
   gfx_set_line_style(0xFFFF);
-  fill(high ? 1 : 13, x + 2, y + 2, x + 38, y + 26);
+  paint_fill(high ? 1 : 13, x + 2, y + 2, x + 38, y + 26);
   // A desk telephone: the handset over a body with a key pad.
-  fill(high ? 4 : 7, x + 7, y + 4, x + 33, y + 9);
-  fill(high ? 4 : 7, x + 10, y + 10, x + 30, y + 24);
-  outline(high ? 7 : 5, x + 7, y + 4, x + 33, y + 9);
-  outline(high ? 7 : 5, x + 10, y + 10, x + 30, y + 24);
+  paint_fill(high ? 4 : 7, x + 7, y + 4, x + 33, y + 9);
+  paint_fill(high ? 4 : 7, x + 10, y + 10, x + 30, y + 24);
+  paint_outline(high ? 7 : 5, x + 7, y + 4, x + 33, y + 9);
+  paint_outline(high ? 7 : 5, x + 10, y + 10, x + 30, y + 24);
   gfx_set_color(high ? 11 : 15);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) gfx_fill_rect(x + 13 + 5 * c, y + 12 + 4 * r, x + 15 + 5 * c, y + 13 + 4 * r);
@@ -111,12 +102,12 @@ void draw_printer_icon(int16_t state, int16_t x, int16_t y_middle) {
   gfx_set_line_style(0xFFFF);
   // The paper coming out of the top, under the 50 % pattern.
   gfx_set_fill_mask(halftone_pattern);
-  fill(15, x + 12, y + 2, x + 28, y + 10);
+  paint_fill(15, x + 12, y + 2, x + 28, y + 10);
   gfx_set_fill_mask(nullptr);
-  outline(5, x + 12, y + 2, x + 28, y + 10);
-  fill(body, x + 4, y + 10, x + 36, y + 24);
-  fill(shade, x + 4, y + 20, x + 36, y + 24);
-  outline(5, x + 4, y + 10, x + 36, y + 24);
+  paint_outline(5, x + 12, y + 2, x + 28, y + 10);
+  paint_fill(body, x + 4, y + 10, x + 36, y + 24);
+  paint_fill(shade, x + 4, y + 20, x + 36, y + 24);
+  paint_outline(5, x + 4, y + 10, x + 36, y + 24);
   gfx_set_color(5);
   gfx_line(x + 10, y + 16, x + 30, y + 16);
 }

@@ -4,6 +4,7 @@
 
 #include "framework/icons.h"
 #include "framework/list_bars.h"
+#include "framework/paint.h"
 #include "framework/run_state.h"
 #include "platform/display.h"
 #include "platform/text.h"
@@ -43,16 +44,6 @@ int16_t keycon_is_highlighted(int16_t code) {
   return 0;
 }
 
-void fill(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_fill_rect(x1, y1, x2, y2);
-}
-
-void outline(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_rect(x1, y1, x2, y2);
-}
-
 // Draws a bar's thumb at the top of its track without moving the list: the
 // list screen sets its thumb words itself.
 void draw_thumb_at_start(int16_t bar_x, int16_t* thumb, int16_t* prev) {
@@ -71,8 +62,8 @@ void draw_key_cap(int16_t code, int16_t x, int16_t y) {
   const KeyCapLook look = key_cap_look(code);
   const int face = look.dark ? 5 : 15;
   gfx_set_line_style(0xFFFF);
-  fill(face, x, y, x + 17, y + 18);
-  fill(face, x - 3, y + 3, x + 20, y + 18);
+  paint_fill(face, x, y, x + 17, y + 18);
+  paint_fill(face, x - 3, y + 3, x + 20, y + 18);
   gfx_set_color(7);
   gfx_line(x, y, x + 17, y);                    // top edge
   gfx_line(x - 3, y + 18, x + 21, y + 18);      // bottom edge
@@ -109,9 +100,9 @@ void draw_key_cap(int16_t code, int16_t x, int16_t y) {
 void draw_keycon(int16_t code, int16_t x, int16_t y) {
   const int extra = code < 30 ? 0 : (code < 100 ? 40 : 50);
   gfx_set_line_style(0xFFFF);
-  fill(keycon_is_highlighted(code) ? 13 : 15, x + 2, y + 2, x + extra + 38, y + 28);
-  outline(5, x, y, x + extra + 40, y + 28);
-  outline(5, x + 1, y + 1, x + extra + 39, y + 27);
+  paint_fill(keycon_is_highlighted(code) ? 13 : 15, x + 2, y + 2, x + extra + 38, y + 28);
+  paint_outline(5, x, y, x + extra + 40, y + 28);
+  paint_outline(5, x + 1, y + 1, x + extra + 39, y + 27);
   if (code < 10)
     draw_key_cap(0, x + 11, y + 5);
   else if (code == 10)
@@ -126,16 +117,16 @@ void draw_keycon(int16_t code, int16_t x, int16_t y) {
 
 void draw_help_keycon(int16_t state, int16_t x, int16_t y) {
   gfx_set_line_style(0xFFFF);
-  fill(state == ICON_HIGHLIGHTED ? 9 : 3, x + 2, y + 2, x + 38, y + 28);
-  outline(5, x, y, x + 40, y + 28);
-  outline(5, x + 1, y + 1, x + 39, y + 27);
+  paint_fill(state == ICON_HIGHLIGHTED ? 9 : 3, x + 2, y + 2, x + 38, y + 28);
+  paint_outline(5, x, y, x + 40, y + 28);
+  paint_outline(5, x + 1, y + 1, x + 39, y + 27);
   draw_key_cap(state == ICON_HIGHLIGHTED ? 8 : 1, x + 11, y + 5);
 }
 
 void draw_list_entry(int16_t letter, int16_t column, int16_t y) {
   const int x = column == 8 ? 85 : 350;
   const int slot = letter - 'a';
-  fill(15, x, y, x + 206, y + 12);
+  paint_fill(15, x, y, x + 206, y + 12);
   txt_set_font(font_hlv13);
   txt_set_inter(2);
   txt_set_face(33);
@@ -177,7 +168,7 @@ void highlight_list_entry(int16_t letter) {
   const int y = 111 + 17 * row;
   gfx_copy_block(0, x, y, x + 206, y + 12, 1, x, 0);
   gfx_set_fill_mask(halftone_pattern);
-  fill(13, x, y, x + 206, y + 12);
+  paint_fill(13, x, y, x + 206, y + 12);
   gfx_set_fill_mask(nullptr);
   if (keycon_display == KEYCONS_HIDDEN) tmr_delay_ticks(12);
 }

@@ -1,6 +1,7 @@
 // The mouse-help routines the framework calls while the pointer rests on a
 // field, key, icon or scroll bar. They are defined by the help routines (or a
-// program's own build of them) and linked in with the program.
+// program's own build of them) and the date menu, and linked in with the
+// program.
 #pragma once
 #include <cstdint>
 
@@ -18,6 +19,11 @@ void show_activity_line_prompt(int16_t code, int16_t x, int16_t y);
 void show_prospect_field_prompt(int16_t code, int16_t x, int16_t y);
 void show_qualify_field_prompt(int16_t code, int16_t x, int16_t y);
 void show_status_field_prompt(int16_t code, int16_t x, int16_t y);
+
+// The date menu's own prompts (its panels, the lists' name selection and
+// the dialer's Dial key: codes 990..992, 299, 231), painted by the date
+// menu's routines.
+void draw_date_menu_prompt(int16_t code, int16_t x, int16_t y);
 
 // ---- Prompt lines as pieces ----
 

@@ -1,23 +1,10 @@
 // The mouse-help prompt box's frame and the text helpers of its painters.
 #include "framework/mouse_driver.h"
+#include "framework/paint.h"
 #include "framework/run_state.h"
 #include "help/mouse_help.h"
 #include "platform/display.h"
 #include "platform/text.h"
-
-namespace {
-
-void fill(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_fill_rect(x1, y1, x2, y2);
-}
-
-void outline(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_rect(x1, y1, x2, y2);
-}
-
-}  // namespace
 
 void set_prompt_text_style() {
   txt_set_font(font_bit5x7);
@@ -60,7 +47,7 @@ void draw_prompt_text(const PromptText* text, int16_t x, int16_t y, int16_t firs
   txt_set_align(TXT_LEFT, TXT_TOP);
 }
 
-void clear_prompt_area(int16_t x, int16_t y) { fill(15, x + 4, y + 13, x + 146, y + 53); }
+void clear_prompt_area(int16_t x, int16_t y) { paint_fill(15, x + 4, y + 13, x + 146, y + 53); }
 
 const PromptText* find_prompt_text(const PromptText* table, int count, int16_t code) {
   for (int i = 0; i < count; ++i)
@@ -70,18 +57,18 @@ const PromptText* find_prompt_text(const PromptText* table, int count, int16_t c
 
 void draw_mouse_help_frame(int16_t x, int16_t y) {
   gfx_set_line_style(0xFFFF);
-  fill(5, x, y, x + 150, y + 56);
-  fill(13, x + 1, y + 1, x + 149, y + 55);
-  fill(15, x + 3, y + 12, x + 147, y + 54);
-  outline(5, x + 3, y + 12, x + 147, y + 54);
-  fill(5, x + 3, y + 2, x + 147, y + 10);
-  fill(15, x + 30, y + 3, x + 120, y + 9);
-  outline(4, x + 30, y + 2, x + 120, y + 10);
-  outline(4, x + 29, y + 2, x + 121, y + 10);
-  fill(4, x + 40, y + 3, x + 41, y + 9);
-  fill(4, x + 109, y + 3, x + 110, y + 9);
-  fill(11, x + 31, y + 3, x + 39, y + 9);
-  fill(11, x + 111, y + 3, x + 119, y + 9);
+  paint_fill(5, x, y, x + 150, y + 56);
+  paint_fill(13, x + 1, y + 1, x + 149, y + 55);
+  paint_fill(15, x + 3, y + 12, x + 147, y + 54);
+  paint_outline(5, x + 3, y + 12, x + 147, y + 54);
+  paint_fill(5, x + 3, y + 2, x + 147, y + 10);
+  paint_fill(15, x + 30, y + 3, x + 120, y + 9);
+  paint_outline(4, x + 30, y + 2, x + 120, y + 10);
+  paint_outline(4, x + 29, y + 2, x + 121, y + 10);
+  paint_fill(4, x + 40, y + 3, x + 41, y + 9);
+  paint_fill(4, x + 109, y + 3, x + 110, y + 9);
+  paint_fill(11, x + 31, y + 3, x + 39, y + 9);
+  paint_fill(11, x + 111, y + 3, x + 119, y + 9);
   set_prompt_text_style();
   txt_draw(x + 47, y + 2, "mouse help");
 }

@@ -3,7 +3,6 @@
 // column range, not a stack); the frame is drawn and the code goes to every
 // family painter whose range holds it. A code no family takes (the frame-only
 // code among them) leaves the text area blank.
-#include "accessories/date_menu_prompt.h"
 #include "framework/mouse_driver.h"
 #include "framework/run_state.h"
 #include "help/mouse_help.h"

@@ -82,7 +82,9 @@ TEST(FormsForm, MouseHelpIconSwitches) {
 }
 
 // Hovering shows the prompt of the zone's code; moving away puts the
-// picture back exactly (the snapshots before and after are the same).
+// picture back exactly (the snapshots before and after are the same). The
+// bar keys' prompts come from the form's own handlers, which the editor
+// calls while the pointer is on the bar.
 TEST(FormsForm, HoverPromptsRestoreThePicture) {
   struct Case {
     int x, y;
@@ -91,6 +93,8 @@ TEST(FormsForm, HoverPromptsRestoreThePicture) {
       {600, 60, "Turns Mouse Help"},        // header icon
       {550, 60, "Turns Keycon Display"},    // keycon
       {200, 122, "Product "},               // a Prospect field
+      {100, 310, "Sales Cycle"},            // the Esc bar key
+      {200, 310, "SAVE"},                   // the F2 bar key
   };
   for (const Case& c : cases) {
     FormDir d;

@@ -88,7 +88,7 @@ TEST_P(SpareStoreTest, ReadsMatchTheModel) {
 
 INSTANTIATE_TEST_SUITE_P(Buffers, SpareStoreTest,
                          ::testing::Values(CacheCase{1, 1, 16, 60}, CacheCase{3, 2, 16, 60}, CacheCase{7, 3, 16, 60},
-                                           CacheCase{80, 4, 16, 60}, CacheCase{3, 5, 4096, 600}));
+                                           CacheCase{80, 4, 16, 60}, CacheCase{3, 5, 4096, 520}));
 
 const DbShape& S = SMALL_SHAPE;
 

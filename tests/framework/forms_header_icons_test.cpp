@@ -47,7 +47,9 @@ TEST(HeaderIcons, HoverPromptsByKeyconDisplay) {
     const std::vector<uint8_t> before = frame_test::page_copy(0);
     const int16_t state = hover_header_icons(c.x, c.y, 0);
     EXPECT_EQ(state, c.state) << c.x << "," << c.y;
-    if (c.first_line) EXPECT_TRUE(frame_test::logged(c.first_line)) << c.state;
+    if (c.first_line) {
+      EXPECT_TRUE(frame_test::logged(c.first_line)) << c.state;
+    }
     EXPECT_EQ(hover_header_icons(c.x, c.y, state), state);
     EXPECT_EQ(hover_header_icons(300, 200, state), 0);
     EXPECT_TRUE(forms_test::region_equal(before, frame_test::page_copy(0), 0, 0, 639, 349)) << c.state;

@@ -1,5 +1,6 @@
-// Only the platform layer may reach the host system: every source file of the
-// suite's own folders is read and its includes are checked.
+// Only the platform layer may reach the host system, and no folder reaches one
+// above it or beside it: every source file of the suite's own folders is read
+// and its includes are checked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,11 +19,27 @@ static bool is_host_header(const std::string& name) {
   return std::regex_match(name, host);
 }
 
-// The framework calls the help routines, the accessories and the programs
-// only through declarations in its own headers.
-static bool reaches_above_framework(const std::string& name) {
-  return name.rfind("help/", 0) == 0 || name.rfind("accessories/", 0) == 0 ||
-         name.rfind("programs/", 0) == 0;
+// The folders each suite folder may not reach: the framework calls the help
+// routines, the accessories and the programs, and the help routines call the
+// date menu, only through declarations in framework headers.
+struct Reach {
+  const char* folder;
+  const char* forbidden[3];
+};
+
+static const Reach FORBIDDEN[] = {
+    {"framework", {"help/", "accessories/", "programs/"}},
+    {"help", {"accessories/", "programs/", nullptr}},
+    {"accessories", {"help/", "programs/", nullptr}},
+};
+
+static bool reaches_too_far(const std::string& folder, const std::string& name) {
+  for (const Reach& r : FORBIDDEN) {
+    if (folder != r.folder) continue;
+    for (const char* p : r.forbidden)
+      if (p && name.rfind(p, 0) == 0) return true;
+  }
+  return false;
 }
 
 TEST(Layout, OnlyPlatformIncludesHostHeaders) {
@@ -47,10 +64,7 @@ TEST(Layout, OnlyPlatformIncludesHostHeaders) {
                       inc.find('/') == std::string::npos;
             EXPECT_TRUE(ok) << entry.path() << " reaches above the engine: " << inc;
           }
-          if (std::string(folder) == "framework") {
-            EXPECT_FALSE(reaches_above_framework(m[1].str()))
-                << entry.path() << " reaches above the framework: " << m[1];
-          }
+          EXPECT_FALSE(reaches_too_far(folder, m[1].str())) << entry.path() << " reaches " << m[1];
         }
       }
     }
