@@ -105,13 +105,13 @@ void show_letter_prompt(int16_t code, int16_t, int16_t x, int16_t y) {
   gfx_set_color(15);
   gfx_fill_rect(x + 4, y + 13, x + 146, y + 53);
   set_prompt_text_style();
-  const PromptPiece line1[] = {{PROMPT_PLAIN, "Type '"}, {PROMPT_KEY, letter}, {PROMPT_PLAIN, "' or Point and"}};
-  const PromptPiece line2[] = {{PROMPT_PLAIN, "Click Left Mouse"}};
-  const PromptPiece line3[] = {{PROMPT_PLAIN, "Button on '"}, {PROMPT_KEY, letter}, {PROMPT_PLAIN, "' Keycon"}};
-  const PromptPiece line4[] = {{PROMPT_PLAIN, "or "}, {PROMPT_PLAIN, "on the"}, {PROMPT_PLAIN, " "},
-                               {PROMPT_PLAIN, word}};
-  const PromptPiece line5[] = {{PROMPT_PLAIN, "to Select "}, {PROMPT_PLAIN, word_quote}, {PROMPT_KEY, letter},
-                               {PROMPT_PLAIN, "'"}};
+  const PromptPiece line1[] = {{"Type '", PROMPT_PLAIN}, {letter, PROMPT_KEY}, {"' or Point and", PROMPT_PLAIN}};
+  const PromptPiece line2[] = {{"Click Left Mouse", PROMPT_PLAIN}};
+  const PromptPiece line3[] = {{"Button on '", PROMPT_PLAIN}, {letter, PROMPT_KEY}, {"' Keycon", PROMPT_PLAIN}};
+  const PromptPiece line4[] = {{"or ", PROMPT_PLAIN}, {"on the", PROMPT_PLAIN}, {" ", PROMPT_PLAIN},
+                               {word, PROMPT_PLAIN}};
+  const PromptPiece line5[] = {{"to Select ", PROMPT_PLAIN}, {word_quote, PROMPT_PLAIN}, {letter, PROMPT_KEY},
+                               {"'", PROMPT_PLAIN}};
   const int16_t cx = static_cast<int16_t>(x + 75);
   draw_prompt_pieces(line1, 3, cx, static_cast<int16_t>(y + 14));
   draw_prompt_pieces(line2, 1, cx, static_cast<int16_t>(y + 22));

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/screen.h"
+
 constexpr int16_t MH_ERASE = 1000;       // puts the covered picture back
 constexpr int16_t MH_FRAME_ONLY = 60;    // the frame with an empty text area
 
@@ -27,11 +29,9 @@ void draw_date_menu_prompt(int16_t code, int16_t x, int16_t y);
 
 // ---- Prompt lines as pieces ----
 
-// One piece of a prompt line: its text and colour (5 plain, 4 key word).
-struct PromptPiece {
-  int16_t colour;
-  const char* text;   // nullptr ends the line
-};
+// One piece of a prompt line: the composed-line piece of the windows, its
+// text and colour (5 plain, 4 key word); a piece without text ends the line.
+using PromptPiece = TextPiece;
 
 constexpr int16_t PROMPT_PLAIN = 5;
 constexpr int16_t PROMPT_KEY = 4;

@@ -25,15 +25,7 @@ void draw_prompt_pieces(const PromptPiece* pieces, int count, int16_t centre_x, 
     txt_set_align(TXT_LEFT, TXT_TOP);
     return;
   }
-  int total = 0;
-  for (int i = 0; i < n; ++i) total += txt_string_width(pieces[i].text);
-  int x = centre_x - total / 2;
-  txt_set_align(TXT_LEFT, TXT_TOP);
-  for (int i = 0; i < n; ++i) {
-    txt_set_colors(pieces[i].colour, 15);
-    txt_draw(x, y, pieces[i].text);
-    x += txt_string_width(pieces[i].text);
-  }
+  draw_composed_line(centre_x, y, pieces, n);
 }
 
 void draw_prompt_text(const PromptText* text, int16_t x, int16_t y, int16_t first, int16_t step) {

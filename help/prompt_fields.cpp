@@ -7,8 +7,8 @@
 #include "framework/run_state.h"
 #include "help/mouse_help.h"
 
-#define P(t) {PROMPT_PLAIN, t}
-#define K(t) {PROMPT_KEY, t}
+#define P(t) {t, PROMPT_PLAIN}
+#define K(t) {t, PROMPT_KEY}
 
 namespace {
 
@@ -25,12 +25,21 @@ void line(const PromptPiece* pieces, int count, int16_t x, int16_t y, int row, i
   draw_prompt_pieces(pieces, count, static_cast<int16_t>(x + 75), static_cast<int16_t>(y + first + row * step));
 }
 
-// A field prompt clears the text area and may be painted again for the next
-// field without a new frame.
-void begin_field_prompt(int16_t x, int16_t y) {
+// One line of a field prompt: its pieces and how many.
+struct PieceRow {
+  const PromptPiece* pieces;
+  int count;
+};
+
+// A field prompt clears the text area, so that it may be painted again for
+// the next field without a new frame, and draws its lines at y + 15, + 25,
+// + 35 with the pointer hidden.
+void paint_field_prompt(int16_t x, int16_t y, const PieceRow* rows, int count) {
   hide_mouse();
   clear_prompt_area(x, y);
   set_prompt_text_style();
+  for (int i = 0; i < count; ++i) line(rows[i].pieces, rows[i].count, x, y, i, 15, 10);
+  show_mouse();
 }
 
 }  // namespace
@@ -81,33 +90,26 @@ void show_hour_line_prompt(int16_t code, int16_t x, int16_t y) {
   static const char* const HOURS[] = {"5", "6", "7", "8", "9", "1O", "11", "12",
                                       "1", "2", "3", "4", "5", "6", "7", "8"};
   if (code < 140 || code > 155) return;
-  begin_field_prompt(x, y);
   const int i = code - 140;
   const PromptPiece l1[] = {P(is_edit_screen(712) ? "Edit " : "Enter "), P("Calendar")};
   const PromptPiece l2[] = {K(HOURS[i]), K(":OO "), K(i < 7 ? "A" : "P"), K("M Event")};
   const PromptPiece l3[] = {K("Schedule "), P("in Box")};
-  line(l1, 2, x, y, 0, 15, 10);
-  line(l2, 4, x, y, 1, 15, 10);
-  line(l3, 2, x, y, 2, 15, 10);
-  show_mouse();
+  const PieceRow rows[] = {{l1, 2}, {l2, 4}, {l3, 2}};
+  paint_field_prompt(x, y, rows, 3);
 }
 
 void show_activity_line_prompt(int16_t code, int16_t x, int16_t y) {
   if (code < 160 || code > 167) return;
-  begin_field_prompt(x, y);
   const char digit[2] = {static_cast<char>('0' + code - 159), '\0'};
   const PromptPiece l1[] = {P(is_edit_screen(812) ? "Edit " : "Enter "), P("Activity Tickler")};
   const PromptPiece l2[] = {K("Activity "), K(digit), K(" Schedule")};
   const PromptPiece l3[] = {P("in Box")};
-  line(l1, 2, x, y, 0, 15, 10);
-  line(l2, 3, x, y, 1, 15, 10);
-  line(l3, 1, x, y, 2, 15, 10);
-  show_mouse();
+  const PieceRow rows[] = {{l1, 2}, {l2, 3}, {l3, 1}};
+  paint_field_prompt(x, y, rows, 3);
 }
 
 void show_prospect_field_prompt(int16_t code, int16_t x, int16_t y) {
   if (code < 401 || code > 417) return;
-  begin_field_prompt(x, y);
   const char* verb = is_edit_screen(912) ? "Edit " : "Enter ";
   const char product[2] = {static_cast<char>('0' + code - 400), '\0'};
   PromptPiece l1[] = {P(verb), K("Product "), K(product)};
@@ -122,29 +124,24 @@ void show_prospect_field_prompt(int16_t code, int16_t x, int16_t y) {
     l1[2] = K(pair < 2 ? "1" : "2");
     l2[0] = K((code - 410) % 2 == 0 ? "Name " : "Title ");
   }
-  line(l1, 3, x, y, 0, 15, 10);
-  line(l2, 2, x, y, 1, 15, 10);
-  show_mouse();
+  const PieceRow rows[] = {{l1, 3}, {l2, 2}};
+  paint_field_prompt(x, y, rows, 2);
 }
 
 void show_qualify_field_prompt(int16_t code, int16_t x, int16_t y) {
   if (code < 421 || code > 432) return;
-  begin_field_prompt(x, y);
   const int is_name = (code >= 426 && code <= 428) || code >= 430;
   const char digit[2] = {static_cast<char>('0' + (code >= 430 ? code - 429 : code - 425)), '\0'};
   const PromptPiece l1[] = {P(is_edit_screen(922) ? "Edit " : "Enter "), K(is_name ? "Name " : "Status"),
                             K(is_name ? digit : nullptr)};
   const PromptPiece l2[] = {P("in Box")};
-  line(l1, 3, x, y, 0, 15, 10);
-  line(l2, 1, x, y, 1, 15, 10);
-  show_mouse();
+  const PieceRow rows[] = {{l1, 3}, {l2, 1}};
+  paint_field_prompt(x, y, rows, 2);
 }
 
 void show_status_field_prompt(int16_t, int16_t x, int16_t y) {
-  begin_field_prompt(x, y);
   const PromptPiece l1[] = {K(is_edit_screen(932, 942, 952) ? "Edit " : "Enter "), K("Status")};
   const PromptPiece l2[] = {P("in Box")};
-  line(l1, 2, x, y, 0, 15, 10);
-  line(l2, 1, x, y, 1, 15, 10);
-  show_mouse();
+  const PieceRow rows[] = {{l1, 2}, {l2, 1}};
+  paint_field_prompt(x, y, rows, 2);
 }

@@ -4,8 +4,8 @@
 #include "framework/run_state.h"
 #include "help/mouse_help.h"
 
-#define P(t) {PROMPT_PLAIN, t}
-#define K(t) {PROMPT_KEY, t}
+#define P(t) {t, PROMPT_PLAIN}
+#define K(t) {t, PROMPT_KEY}
 #define COUNT(a) static_cast<int>(sizeof(a) / sizeof(a[0]))
 
 namespace {

@@ -109,33 +109,41 @@ TEST(FormsForm, HoverPromptsRestoreThePicture) {
   }
 }
 
-TEST(FormsPrint, ReadyPrinterGetsTheReportAndThePrintFileIsGone) {
-  FormDir d;
-  ASSERT_EQ(d.run(NEW_PLAN, "type hello\nkey F2\nkey ESC\n", {"FORMTEST_PRINTER=1"}), 0);
-  EXPECT_EQ(d.read("lpt1.out"), "hello\n\n\n");
-  EXPECT_FALSE(d.exists("SALESPLN.PRN"));
-  EXPECT_EQ(d.read("command.log"), "TYPE SALESPLN.PRN>LPT1\n");
-}
-
-TEST(FormsPrint, DecliningAnUnreadyPrinterKeepsTheFile) {
-  FormDir d;
-  ASSERT_EQ(d.run(NEW_PLAN, "type hello\nkey F2\nkey N\nkey ESC\n",
-                  {"FORMTEST_PRINTER=1", "TORVA_LPT1_STATUS=0x00"}),
-            0);
-  EXPECT_TRUE(d.exists("SALESPLN.PRN"));
-  EXPECT_FALSE(d.exists("lpt1.out"));
-  EXPECT_TRUE(d.shown("Printing to File"));
-  EXPECT_TRUE(d.shown("SALESPLN.PRN"));
-}
-
-TEST(FormsPrint, PaperOutThenBackPrints) {
-  FormDir d;
-  ASSERT_EQ(d.run(NEW_PLAN, "type hello\nkey F2\nkey SPACE\nkey ESC\n",
-                  {"FORMTEST_PRINTER=1", "TORVA_LPT1_STATUS=0x28,0x90"}),
-            0);
-  EXPECT_TRUE(d.shown("Out of Paper"));
-  EXPECT_EQ(d.read("lpt1.out"), "hello\n\n\n");
-  EXPECT_FALSE(d.exists("SALESPLN.PRN"));
+// F2 writes the report and prints it. A ready printer gets it and the print
+// file is gone; declined, the file stays and is named; paper out and back
+// prints; a check cancelled (the user makes the printer available but it
+// stays off) writes nothing at all.
+TEST(FormsPrint, ReportArrivesOrStaysAsThePrinterAllows) {
+  struct Case {
+    const char* name;
+    const char* answers;      // keys after F2
+    const char* status;       // TORVA_LPT1_STATUS
+    const char* printed;      // what LPT1 got, nullptr for nothing
+    bool file_stays;
+    const char* shown[2];
+  } cases[] = {
+      {"ready", "", "0x90", "hello\n\n\n", false, {nullptr, nullptr}},
+      {"declined", "key N\n", "0x00", nullptr, true, {"Printing to File", "SALESPLN.PRN"}},
+      {"paper_out_then_back", "key SPACE\n", "0x28,0x90", "hello\n\n\n", false, {"Out of Paper", nullptr}},
+      {"cancelled", "key Y\nkey SPACE\n", "0x00", nullptr, false, {"Make Sure Printer", nullptr}},
+  };
+  for (const Case& c : cases) {
+    FormDir d;
+    const std::string script = std::string("type hello\nkey F2\n") + c.answers + "key ESC\n";
+    const std::string status = std::string("TORVA_LPT1_STATUS=") + c.status;
+    ASSERT_EQ(d.run(NEW_PLAN, script, {"FORMTEST_PRINTER=1", status}), 0) << c.name;
+    if (c.printed) {
+      EXPECT_EQ(d.read("lpt1.out"), c.printed) << c.name;
+      EXPECT_EQ(d.read("command.log"), "TYPE SALESPLN.PRN>LPT1\n") << c.name;
+    } else {
+      EXPECT_FALSE(d.exists("lpt1.out")) << c.name;
+    }
+    EXPECT_EQ(d.exists("SALESPLN.PRN"), c.file_stays) << c.name;
+    for (const char* t : c.shown) {
+      if (!t) continue;
+      EXPECT_TRUE(d.shown(t)) << c.name << ": " << t;
+    }
+  }
 }
 
 TEST(FormsPrint, PrinterIconWithoutPrinterPrintsToFile) {

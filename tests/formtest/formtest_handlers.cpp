@@ -18,7 +18,7 @@ const KeyPrompt KEYS[] = {
 };
 constexpr int KEY_COUNT = sizeof(KEYS) / sizeof(KEYS[0]);
 constexpr int16_t FIRST_STATE = 911;
-constexpr int16_t BOX_Y = 240;
+constexpr int16_t PROMPT_Y = 240;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ int16_t show_plan_entry_key_help(int16_t x, int16_t hover) {
   if (hover != 0) return hover;
   for (int i = 0; i < KEY_COUNT; ++i) {
     if (x < KEYS[i].x1 || x > KEYS[i].x2) continue;
-    show_mouse_help(KEYS[i].code, KEYS[i].box_x, BOX_Y);
+    show_mouse_help(KEYS[i].code, KEYS[i].box_x, PROMPT_Y);
     return static_cast<int16_t>(FIRST_STATE + i);
   }
   return hover;
@@ -36,7 +36,7 @@ int16_t clear_plan_entry_key_help(int16_t x, int16_t y, int16_t hover) {
   const int i = hover - FIRST_STATE;
   if (i < 0 || i >= KEY_COUNT) return hover;
   if (x >= KEYS[i].x1 && x <= KEYS[i].x2 && y >= 293 && y <= 324) return hover;
-  show_mouse_help(MH_ERASE, KEYS[i].box_x, BOX_Y);
+  show_mouse_help(MH_ERASE, KEYS[i].box_x, PROMPT_Y);
   return 0;
 }
 
