@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "framework/mouse_driver.h"
+#include "framework/paint.h"
 #include "framework/run_state.h"
 #include "framework/screen.h"
 #include "platform/display.h"
@@ -59,7 +60,7 @@ void draw_button(int x, int y, int pressed, const char* label, int label_x) {
   static const int raised[4] = {5, 13, 5, 7};
   static const int sunk[4] = {15, 5, 15, 5};
   const int* colours = pressed ? sunk : raised;
-  for (int i = 0; i < 4; ++i) fill_box(colours[i], x + i, y + 37 + i, x + 70 - i, y + 57 - i);
+  for (int i = 0; i < 4; ++i) paint_fill(colours[i], x + i, y + 37 + i, x + 70 - i, y + 57 - i);
   set_text_style(STYLE_TITLE, 0);
   txt_set_colors(pressed ? 13 : 5, 15);
   txt_draw(label_x, y + 44, label);
@@ -94,11 +95,11 @@ void draw_dialog_buttons(int16_t kind_state, int16_t x, int16_t y) {
   int right = s == 0 || s == 3 || s == 4 || s == 10 || s == 13 || s == 14;
   int redrawn = s != 0 && s != 10;
   if (left) {
-    if (redrawn) fill_box(15, x + 28, y + 35, x + 102, y + 59);
+    if (redrawn) paint_fill(15, x + 28, y + 35, x + 102, y + 59);
     draw_button(x + 30, y, pressed, def->left_label, x + 66);
   }
   if (right) {
-    if (redrawn) fill_box(15, x + 128, y + 35, x + 202, y + 59);
+    if (redrawn) paint_fill(15, x + 128, y + 35, x + 202, y + 59);
     draw_button(x + 130, y, pressed, def->right_label, x + 166);
   }
   leave_text_left();

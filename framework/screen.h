@@ -44,10 +44,6 @@ void store_window(int16_t x1, int16_t y1, int16_t x2, int16_t y2);     // page 0
 void restore_window(int16_t x1, int16_t y1, int16_t x2, int16_t y2);   // page 1 -> page 0
 
 // ---- Windows, frames and status boxes ----
-// A filled or an outlined rectangle in one colour.
-void fill_box(int colour, int x1, int y1, int x2, int y2);
-void outline_box(int colour, int x1, int y1, int x2, int y2);
-
 constexpr int16_t BOX_X = 200;   // the standard message box (200,115)-(440,225)
 constexpr int16_t BOX_Y = 115;
 constexpr int16_t BOX_W = 240;

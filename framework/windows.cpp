@@ -1,6 +1,7 @@
 // Framed windows with their title plate, the prompt bar, the busy box, the
 // raised title plate, the work-area wipe and the fixed message pieces that
 // the message routines and the day screens share.
+#include "framework/paint.h"
 #include "framework/run_state.h"
 #include "framework/screen.h"
 #include "platform/display.h"
@@ -54,16 +55,6 @@ const char* no_selection_subject(int16_t code) {
 
 }  // namespace
 
-void fill_box(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_fill_rect(x1, y1, x2, y2);
-}
-
-void outline_box(int colour, int x1, int y1, int x2, int y2) {
-  gfx_set_color(colour);
-  gfx_rect(x1, y1, x2, y2);
-}
-
 void draw_window_frame(int16_t x, int16_t y, int16_t extra_width, int16_t extra_height,
                        int16_t body_style) {
   int r = x + 200 + extra_width;
@@ -71,32 +62,32 @@ void draw_window_frame(int16_t x, int16_t y, int16_t extra_width, int16_t extra_
   int m = x + extra_width / 2;
   static const int body_colours[3] = {15, 7, 10};
   int body = (body_style >= 0 && body_style <= 2) ? body_colours[body_style] : 15;
-  fill_box(5, x, y, r, b);
-  fill_box(13, x + 2, y + 2, r - 2, b - 2);
-  fill_box(5, x + 4, y + 3, r - 4, y + 9);
-  fill_box(15, m + 48, y + 2, m + 152, y + 10);
-  fill_box(4, m + 48, y + 2, m + 49, y + 10);
-  fill_box(4, m + 151, y + 2, m + 152, y + 10);
-  fill_box(body, x + 4, y + 13, r - 4, b - 4);
-  outline_box(5, x + 4, y + 11, r - 4, b - 4);
-  outline_box(5, x + 5, y + 12, r - 5, b - 5);
+  paint_fill(5, x, y, r, b);
+  paint_fill(13, x + 2, y + 2, r - 2, b - 2);
+  paint_fill(5, x + 4, y + 3, r - 4, y + 9);
+  paint_fill(15, m + 48, y + 2, m + 152, y + 10);
+  paint_fill(4, m + 48, y + 2, m + 49, y + 10);
+  paint_fill(4, m + 151, y + 2, m + 152, y + 10);
+  paint_fill(body, x + 4, y + 13, r - 4, b - 4);
+  paint_outline(5, x + 4, y + 11, r - 4, b - 4);
+  paint_outline(5, x + 5, y + 12, r - 5, b - 5);
 }
 
 void draw_action_bar(int16_t kind, int16_t x, int16_t y) {
   if (kind == 200 || kind == 205) {
-    fill_box(kind == 200 ? 15 : 7, x, y, x + 440, y + 31);
+    paint_fill(kind == 200 ? 15 : 7, x, y, x + 440, y + 31);
     return;
   }
-  fill_box(5, x, y, x + 440, y + 31);
-  fill_box(13, x + 1, y + 1, x + 439, y + 30);
-  fill_box(5, x + 2, y + 2, x + 438, y + 29);
-  fill_box(15, x + 4, y + 11, x + 436, y + 27);
-  outline_box(13, x + 4, y + 11, x + 436, y + 27);
-  outline_box(5, x + 5, y + 12, x + 435, y + 26);
-  fill_box(15, x + 6, y + 13, x + 434, y + 25);
-  fill_box(11, x + 173, y + 2, x + 267, y + 10);
+  paint_fill(5, x, y, x + 440, y + 31);
+  paint_fill(13, x + 1, y + 1, x + 439, y + 30);
+  paint_fill(5, x + 2, y + 2, x + 438, y + 29);
+  paint_fill(15, x + 4, y + 11, x + 436, y + 27);
+  paint_outline(13, x + 4, y + 11, x + 436, y + 27);
+  paint_outline(5, x + 5, y + 12, x + 435, y + 26);
+  paint_fill(15, x + 6, y + 13, x + 434, y + 25);
+  paint_fill(11, x + 173, y + 2, x + 267, y + 10);
   static const int stripes[4] = {173, 177, 262, 266};
-  for (int s : stripes) fill_box(12, x + s, y + 2, x + s + 1, y + 10);
+  for (int s : stripes) paint_fill(12, x + s, y + 2, x + s + 1, y + 10);
 
   set_text_style(STYLE_TITLE, 0);
   txt_draw(320, y + 3, kind == 100 ? "Status Window" : "Action Menu");
@@ -120,15 +111,15 @@ void show_busy_box(int16_t kind, int16_t x, int16_t y) {
     return;
   }
   store_window(250, 149, 390, 200);
-  fill_box(5, 250, 149, 390, 200);
-  fill_box(13, 252, 151, 388, 198);
-  fill_box(5, 254, 152, 386, 158);
-  fill_box(15, 254, 160, 386, 196);
-  outline_box(5, 254, 160, 386, 196);
-  outline_box(5, 255, 161, 385, 195);
-  fill_box(15, 280, 151, 360, 159);
-  fill_box(4, 280, 151, 281, 159);
-  fill_box(4, 359, 151, 360, 159);
+  paint_fill(5, 250, 149, 390, 200);
+  paint_fill(13, 252, 151, 388, 198);
+  paint_fill(5, 254, 152, 386, 158);
+  paint_fill(15, 254, 160, 386, 196);
+  paint_outline(5, 254, 160, 386, 196);
+  paint_outline(5, 255, 161, 385, 195);
+  paint_fill(15, 280, 151, 360, 159);
+  paint_fill(4, 280, 151, 281, 159);
+  paint_fill(4, 359, 151, 360, 159);
   set_text_style(STYLE_TITLE, 0);
   txt_draw(320, 152, "Action Menu");
   if (kind == 7) {
@@ -150,14 +141,14 @@ void show_busy_box(int16_t kind, int16_t x, int16_t y) {
 
 void draw_text_plate(int16_t centre_x, int16_t y) {
   int h = text_width_scratch / 2;
-  fill_box(5, centre_x - h, y, centre_x + h + 7, y + 21);
-  fill_box(5, centre_x - h + 3, y - 2, centre_x + h + 10, y + 18);
-  outline_box(12, centre_x - h + 3, y - 2, centre_x + h + 10, y + 19);
-  outline_box(13, centre_x - h + 4, y - 1, centre_x + h + 9, y + 18);
+  paint_fill(5, centre_x - h, y, centre_x + h + 7, y + 21);
+  paint_fill(5, centre_x - h + 3, y - 2, centre_x + h + 10, y + 18);
+  paint_outline(12, centre_x - h + 3, y - 2, centre_x + h + 10, y + 19);
+  paint_outline(13, centre_x - h + 4, y - 1, centre_x + h + 9, y + 18);
 }
 
 void clear_work_area(int16_t colour, int16_t full) {
-  fill_box(colour, 10, full != 0 ? 42 : 78, 629, 340);
+  paint_fill(colour, 10, full != 0 ? 42 : 78, 629, 340);
 }
 
 void draw_please_wait_line(int16_t box_y) {
