@@ -23,10 +23,23 @@ constexpr int16_t LOCK_WRITE_ALT = 4;
 // The header flag of record and index files: a change is in progress.
 constexpr uint16_t HDR_UPDATING = 0x0001;
 
+// The change bracket of a record or index file handle: a change runs under
+// HDR_UPDATING in the file's header, and changes nest under one mark.
+struct BlkChange {
+  uint16_t depth;      // nested changes under one mark
+  bool guarded;        // an enclosing change keeps its own mark on disk
+  bool mark_on_disk;   // the file holds this handle's mark; its blocks may lag behind
+};
+
 // BlockFile state bits.
 constexpr uint16_t BLK_READABLE = 0x01;
 constexpr uint16_t BLK_WRITABLE = 0x02;
 constexpr uint16_t BLK_CALLER_STORAGE = 0x04;
+
+// Lock bits of record and index file handles, beside BLK_READABLE and
+// BLK_WRITABLE (the handle's open mode).
+constexpr uint16_t BLK_HANDLE_LOCKED = 0x08;
+constexpr uint16_t BLK_HANDLE_WRITE_LOCKED = 0x10;
 
 // BufferControl flag bits.
 constexpr uint16_t BUF_VALID = 0x01;
@@ -109,3 +122,30 @@ int16_t blk_refresh_unless_busy(BlockFile* bf, bool* busy);
 int16_t blk_write_blocks(BlockFile* bf);
 int16_t blk_write_header(BlockFile* bf);
 int16_t blk_flush_to_disk(BlockFile* bf);
+
+// The durability steps of the outermost change of a record or index file.
+// `header` is the layer's whole header as it is to stand, with
+// HDR_UPDATING set for the begin and cleared for the end; bytes 4 on are
+// written (0..3 are the free list's). The begin writes the header and, unless
+// the mark is on disk already, makes it reach the disk before any block of the
+// change (guarded: the enclosing change's flush does). The end writes every
+// block, then the cleared header; guarded, both reach the disk before it
+// returns, else the blocks do and the cleared mark follows later. With
+// flushes off the end only writes the header into the cache. -1 on a failure,
+// which the layer records as its failed change.
+int16_t blk_begin_change(BlockFile* bf, BlkChange* change, const uint8_t* header, uint16_t header_size);
+int16_t blk_end_change(BlockFile* bf, BlkChange* change, const uint8_t* header, uint16_t header_size);
+
+// The lock of a record or index file handle whose `state` carries the bits
+// above: checks the type (22) and the open mode (`not_open`), takes or
+// drops the block lock and keeps the lock bits, and ends the handle's
+// changes at the unlock. *reread is set when the layer must read its header
+// copy again (the first lock, a raise to a write lock); if that fails, the
+// layer drops the lock with blk_drop_handle_lock.
+int16_t blk_lock_handle(BlockFile* bf, BlkChange* change, uint16_t* state, int16_t type, int16_t not_open,
+                        bool* reread);
+// Unlocks the block file and clears the lock bits, keeping error_word.
+void blk_drop_handle_lock(BlockFile* bf, uint16_t* state);
+
+// Creates a block file holding only `header` (header_size bytes) and closes it.
+int16_t blk_create_file(const char* path, uint16_t header_size, uint16_t block_size, const void* header);

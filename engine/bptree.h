@@ -19,10 +19,10 @@ constexpr int16_t KEY_ASCENDING = 0x01;
 constexpr int16_t KEY_DESCENDING = 0x02;
 
 // IndexFile state bits.
-constexpr uint16_t BPT_READABLE = 0x01;
-constexpr uint16_t BPT_WRITABLE = 0x02;
-constexpr uint16_t BPT_LOCKED = 0x08;
-constexpr uint16_t BPT_WRITE_LOCKED = 0x10;
+constexpr uint16_t BPT_READABLE = BLK_READABLE;
+constexpr uint16_t BPT_WRITABLE = BLK_WRITABLE;
+constexpr uint16_t BPT_LOCKED = BLK_HANDLE_LOCKED;
+constexpr uint16_t BPT_WRITE_LOCKED = BLK_HANDLE_WRITE_LOCKED;
 constexpr uint16_t BPT_FAILED = 0x20;   // a change failed part-way: no more changes
 
 struct IndexFileHeader {
@@ -75,9 +75,7 @@ struct IndexFile {
   uint8_t* pending_key;                  // the key going up a level
   uint8_t* io_buffer;                    // one node block
   uint32_t walk_steps;                   // leaves stepped since the walk started
-  uint16_t change_depth;                 // nested changes under one mark
-  bool guarded;                          // an enclosing change keeps its own mark on disk
-  bool mark_on_disk;                     // the file holds this handle's mark; its nodes may lag behind
+  BlkChange change;                      // guarded under a data file's change
 };
 
 extern IndexFile index_file_table[BPT_SLOTS];

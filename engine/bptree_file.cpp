@@ -116,19 +116,12 @@ int16_t bpt_create(const char* path, int16_t order, int16_t key_size, int16_t se
   if (!path || order < 3 || !sizes_fit(order, key_size)) return engine_fail(ERR_BAD_ARGUMENT);
   if (bpt_check_segments(key_size, segment_count, segments) != 0) return -1;
   if (!free_slot()) return engine_fail(BPT_ERR_TOO_MANY_OPEN);
-  BlockFile* bf = blk_open(path, MODE_CREATE, BPT_HEADER_SIZE, bpt_node_size(order, key_size), 0);
-  if (!bf) return -1;
   IndexFileHeader h{};
   h.order = order;
   h.key_size = key_size;
   uint8_t b[BPT_HEADER_SIZE];
   encode_header(&h, b);
-  int16_t r = blk_put_header(bf, b);
-  int16_t code = error_word;
-  if (blk_close(bf) != 0 && r == 0) return -1;
-  if (r != 0) return engine_fail(code);
-  error_word = 0;
-  return 0;
+  return blk_create_file(path, BPT_HEADER_SIZE, bpt_node_size(order, key_size), b);
 }
 
 static void release(IndexFile* ix) {
@@ -231,30 +224,14 @@ int16_t bpt_close(IndexFile* ix) {
 
 int16_t bpt_lock(IndexFile* ix, int16_t type) {
   if (bpt_check_handle(ix) != 0) return -1;
-  if (type < LOCK_UNLOCK || type > LOCK_WRITE_ALT) return engine_fail(ERR_BAD_ARGUMENT);
-  bool write = type == LOCK_WRITE || type == LOCK_WRITE_ALT;
-  if (type != LOCK_UNLOCK && !(ix->state & (write ? BPT_WRITABLE : BPT_READABLE)))
-    return engine_fail(BPT_ERR_NOT_OPEN);
-  ix->mark_on_disk = false;
-  if (type == LOCK_UNLOCK) {
-    bpt_clear_cursor(ix);
-    int16_t r = blk_lock(ix->block_file, LOCK_UNLOCK, 0, 0);
-    ix->state &= (uint16_t)~(BPT_LOCKED | BPT_WRITE_LOCKED);
-    ix->change_depth = 0;
-    return r;
-  }
-  bool reread = !(ix->state & BPT_LOCKED) || (write && !(ix->state & BPT_WRITE_LOCKED));
-  if (blk_lock(ix->block_file, type, 0, 0) != 0) return -1;
+  bool reread;
+  if (type == LOCK_UNLOCK) bpt_clear_cursor(ix);
+  if (blk_lock_handle(ix->block_file, &ix->change, &ix->state, type, BPT_ERR_NOT_OPEN, &reread) != 0) return -1;
   if (reread && bpt_reload_header(ix) != 0) {
-    int16_t code = error_word;
     bpt_clear_cursor(ix);
-    blk_lock(ix->block_file, LOCK_UNLOCK, 0, 0);
-    ix->state &= (uint16_t)~(BPT_LOCKED | BPT_WRITE_LOCKED);
-    return engine_fail(code);
+    blk_drop_handle_lock(ix->block_file, &ix->state);
+    return -1;
   }
-  ix->state |= BPT_LOCKED;
-  if (write) ix->state |= BPT_WRITE_LOCKED;
-  else ix->state &= (uint16_t)~BPT_WRITE_LOCKED;
   error_word = 0;
   return 0;
 }
@@ -262,7 +239,7 @@ int16_t bpt_lock(IndexFile* ix, int16_t type) {
 void bpt_fail_change(IndexFile* ix) {
   int16_t code = error_word;
   ix->state |= BPT_FAILED;
-  ix->change_depth = 0;
+  ix->change.depth = 0;
   ix->header.flags |= HDR_UPDATING;
   bpt_write_header(ix);
   bpt_clear_cursor(ix);
@@ -273,17 +250,16 @@ int16_t bpt_begin_change(IndexFile* ix) {
   if (bpt_check_handle(ix) != 0) return -1;
   if (!(ix->state & BPT_WRITE_LOCKED)) return engine_fail(BPT_ERR_NOT_LOCKED);
   if (ix->state & BPT_FAILED) return engine_fail(BPT_ERR_CORRUPT);
-  if (ix->change_depth == 0) {
+  if (ix->change.depth == 0) {
     ix->header.flags |= HDR_UPDATING;
-    BlockFile* bf = ix->block_file;
-    if (bpt_write_header(ix) != 0 ||
-        (!ix->mark_on_disk && (blk_write_header(bf) != 0 || (!ix->guarded && blk_flush_to_disk(bf) != 0)))) {
+    uint8_t b[BPT_HEADER_SIZE];
+    encode_header(&ix->header, b);
+    if (blk_begin_change(ix->block_file, &ix->change, b, BPT_HEADER_SIZE) != 0) {
       bpt_fail_change(ix);
       return -1;
     }
-    ix->mark_on_disk = true;
   }
-  ++ix->change_depth;
+  ++ix->change.depth;
   error_word = 0;
   return 0;
 }
@@ -291,34 +267,17 @@ int16_t bpt_begin_change(IndexFile* ix) {
 int16_t bpt_end_change(IndexFile* ix) {
   if (bpt_check_handle(ix) != 0) return -1;
   if (ix->state & BPT_FAILED) return engine_fail(BPT_ERR_CORRUPT);
-  if (ix->change_depth == 0 || --ix->change_depth > 0) {
+  if (ix->change.depth == 0 || --ix->change.depth > 0) {
     error_word = 0;
     return 0;
   }
-  // Guarded, the nodes and the cleared mark reach the disk together before
-  // the enclosing change clears its own mark. Else the cleared mark reaches
-  // the disk with the next change's mark, or at the unlock.
-  // Without flushes the nodes and the cleared mark stay in the cache under
-  // the mark on disk, as in the record layer.
-  BlockFile* bf = ix->block_file;
   ix->header.flags &= (uint16_t)~HDR_UPDATING;
-  if (!blk_sync_enabled) {
-    if (bpt_write_header(ix) != 0) {
-      bpt_fail_change(ix);
-      return -1;
-    }
-    error_word = 0;
-    return 0;
-  }
-  if (blk_write_blocks(bf) != 0 || (!ix->guarded && blk_flush_to_disk(bf) != 0)) {
+  uint8_t b[BPT_HEADER_SIZE];
+  encode_header(&ix->header, b);
+  if (blk_end_change(ix->block_file, &ix->change, b, BPT_HEADER_SIZE) != 0) {
     bpt_fail_change(ix);
     return -1;
   }
-  if (bpt_write_header(ix) != 0 || blk_write_header(bf) != 0 || (ix->guarded && blk_flush_to_disk(bf) != 0)) {
-    bpt_fail_change(ix);
-    return -1;
-  }
-  ix->mark_on_disk = false;
   error_word = 0;
   return 0;
 }

@@ -156,7 +156,7 @@ KeyedDb* kdb_open(const char* path, const char* mode, int16_t field_count, const
       engine_fail(code);
       return nullptr;
     }
-    ix->guarded = true;
+    ix->change.guarded = true;
     db->indexes[i] = ix;
   }
   db->state = strcmp(mode, MODE_READ) == 0 ? KDB_READABLE : (KDB_READABLE | KDB_WRITABLE);

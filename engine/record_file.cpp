@@ -13,7 +13,7 @@
 // A change that fails part-way leaves the mark set and the handle refusing
 // further changes (SEQ_FAILED) until it is closed. With flushes off the
 // blocks of changes are held in the cache under a mark that stays on disk
-// (mark_on_disk) until the unlock writes them and then the cleared header.
+// (change.mark_on_disk) until the unlock writes them and then the cleared header.
 #include <cstdlib>
 #include <cstring>
 
@@ -82,18 +82,11 @@ int16_t seq_reload_header(RecordFile* rf) {
 int16_t seq_create(const char* path, uint16_t record_size) {
   if (!path || !record_size_fits(record_size)) return engine_fail(ERR_BAD_ARGUMENT);
   if (!free_slot()) return engine_fail(SEQ_ERR_TOO_MANY_OPEN);
-  BlockFile* bf = blk_open(path, MODE_CREATE, SEQ_HEADER_SIZE, (uint16_t)(record_size + 8), 0);
-  if (!bf) return -1;
   RecordFileHeader h{};
   h.record_size = record_size;
   uint8_t b[SEQ_HEADER_SIZE];
   encode_header(&h, b);
-  int16_t r = blk_put_header(bf, b);
-  int16_t code = error_word;
-  if (blk_close(bf) != 0 && r == 0) return -1;
-  if (r != 0) return engine_fail(code);
-  error_word = 0;
-  return 0;
+  return blk_create_file(path, SEQ_HEADER_SIZE, (uint16_t)(record_size + 8), b);
 }
 
 static void release(RecordFile* rf) {
@@ -186,37 +179,16 @@ void seq_clear_cursor_record(RecordFile* rf) {
   if (rf->cursor.data) memset(rf->cursor.data, 0, rf->header.record_size);
 }
 
-static void drop_lock(RecordFile* rf) {
-  int16_t code = error_word;
-  blk_lock(rf->block_file, LOCK_UNLOCK, 0, 0);
-  rf->state &= (uint16_t)~(SEQ_LOCKED | SEQ_WRITE_LOCKED);
-  error_word = code;
-}
-
 int16_t seq_lock(RecordFile* rf, int16_t type) {
   if (seq_check_handle(rf) != 0) return -1;
-  if (type < LOCK_UNLOCK || type > LOCK_WRITE_ALT) return engine_fail(ERR_BAD_ARGUMENT);
-  bool write = type == LOCK_WRITE || type == LOCK_WRITE_ALT;
-  if (type != LOCK_UNLOCK && !(rf->state & (write ? SEQ_WRITABLE : SEQ_READABLE)))
-    return engine_fail(SEQ_ERR_NOT_OPEN);
-  rf->mark_on_disk = false;
-  if (type == LOCK_UNLOCK) {
-    seq_clear_cursor_record(rf);
-    int16_t r = blk_lock(rf->block_file, LOCK_UNLOCK, 0, 0);
-    rf->state &= (uint16_t)~(SEQ_LOCKED | SEQ_WRITE_LOCKED);
-    rf->change_depth = 0;
-    return r;
-  }
-  bool reread = !(rf->state & SEQ_LOCKED) || (write && !(rf->state & SEQ_WRITE_LOCKED));
-  if (blk_lock(rf->block_file, type, 0, 0) != 0) return -1;
+  bool reread;
+  if (type == LOCK_UNLOCK) seq_clear_cursor_record(rf);
+  if (blk_lock_handle(rf->block_file, &rf->change, &rf->state, type, SEQ_ERR_NOT_OPEN, &reread) != 0) return -1;
   if (reread && seq_reload_header(rf) != 0) {
     seq_clear_cursor_record(rf);
-    drop_lock(rf);
+    blk_drop_handle_lock(rf->block_file, &rf->state);
     return -1;
   }
-  rf->state |= SEQ_LOCKED;
-  if (write) rf->state |= SEQ_WRITE_LOCKED;
-  else rf->state &= (uint16_t)~SEQ_WRITE_LOCKED;
   error_word = 0;
   return 0;
 }
@@ -224,7 +196,7 @@ int16_t seq_lock(RecordFile* rf, int16_t type) {
 void seq_fail_change(RecordFile* rf) {
   int16_t code = error_word;
   rf->state |= SEQ_FAILED;
-  rf->change_depth = 0;
+  rf->change.depth = 0;
   rf->header.flags |= HDR_UPDATING;
   seq_write_header(rf);
   error_word = code;
@@ -234,17 +206,16 @@ int16_t seq_begin_change(RecordFile* rf) {
   if (seq_check_handle(rf) != 0) return -1;
   if (!(rf->state & SEQ_WRITE_LOCKED)) return engine_fail(SEQ_ERR_NOT_LOCKED);
   if (rf->state & SEQ_FAILED) return engine_fail(SEQ_ERR_CORRUPT);
-  if (rf->change_depth == 0) {
+  if (rf->change.depth == 0) {
     rf->header.flags |= HDR_UPDATING;
-    BlockFile* bf = rf->block_file;
-    if (seq_write_header(rf) != 0 ||
-        (!rf->mark_on_disk && (blk_write_header(bf) != 0 || blk_flush_to_disk(bf) != 0))) {
+    uint8_t b[SEQ_HEADER_SIZE];
+    encode_header(&rf->header, b);
+    if (blk_begin_change(rf->block_file, &rf->change, b, SEQ_HEADER_SIZE) != 0) {
       seq_fail_change(rf);
       return -1;
     }
-    rf->mark_on_disk = true;
   }
-  ++rf->change_depth;
+  ++rf->change.depth;
   error_word = 0;
   return 0;
 }
@@ -252,35 +223,17 @@ int16_t seq_begin_change(RecordFile* rf) {
 int16_t seq_end_change(RecordFile* rf) {
   if (seq_check_handle(rf) != 0) return -1;
   if (rf->state & SEQ_FAILED) return engine_fail(SEQ_ERR_CORRUPT);
-  if (rf->change_depth == 0 || --rf->change_depth > 0) {
+  if (rf->change.depth == 0 || --rf->change.depth > 0) {
     error_word = 0;
     return 0;
   }
-  BlockFile* bf = rf->block_file;
   rf->header.flags &= (uint16_t)~HDR_UPDATING;
-  // Without flushes nothing is made durable here: the blocks and the cleared
-  // mark stay in the cache while the mark on disk covers them. A block
-  // reaches the file when its buffer is reused; the rest go at the unlock or
-  // a lowering to a read lock, in block order, and the header last.
-  if (!blk_sync_enabled) {
-    if (seq_write_header(rf) != 0) {
-      seq_fail_change(rf);
-      return -1;
-    }
-    error_word = 0;
-    return 0;
-  }
-  if (blk_write_blocks(bf) != 0 || blk_flush_to_disk(bf) != 0) {
+  uint8_t b[SEQ_HEADER_SIZE];
+  encode_header(&rf->header, b);
+  if (blk_end_change(rf->block_file, &rf->change, b, SEQ_HEADER_SIZE) != 0) {
     seq_fail_change(rf);
     return -1;
   }
-  // The cleared mark reaches the disk with the next change's mark, or at
-  // the unlock: until then a power cut can only leave a refused file.
-  if (seq_write_header(rf) != 0 || blk_write_header(bf) != 0) {
-    seq_fail_change(rf);
-    return -1;
-  }
-  rf->mark_on_disk = false;
   error_word = 0;
   return 0;
 }

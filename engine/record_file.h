@@ -12,10 +12,10 @@ constexpr uint16_t SEQ_BUFFERS = 10;        // the least cache of record blocks
 constexpr uint16_t SEQ_BUFFERS_MOST = 512;  // used when the sizes allow
 
 // RecordFile state bits.
-constexpr uint16_t SEQ_READABLE = 0x01;
-constexpr uint16_t SEQ_WRITABLE = 0x02;
-constexpr uint16_t SEQ_LOCKED = 0x08;
-constexpr uint16_t SEQ_WRITE_LOCKED = 0x10;
+constexpr uint16_t SEQ_READABLE = BLK_READABLE;
+constexpr uint16_t SEQ_WRITABLE = BLK_WRITABLE;
+constexpr uint16_t SEQ_LOCKED = BLK_HANDLE_LOCKED;
+constexpr uint16_t SEQ_WRITE_LOCKED = BLK_HANDLE_WRITE_LOCKED;
 constexpr uint16_t SEQ_FAILED = 0x20;   // a change failed part-way: no more changes
 
 struct RecordFileHeader {
@@ -40,8 +40,7 @@ struct RecordFile {
   uint32_t current;
   RecordCursor cursor;
   uint8_t* io_buffer;      // one record block
-  uint16_t change_depth;   // nested changes under one mark
-  bool mark_on_disk;       // the file holds this handle's mark; its blocks may lag behind
+  BlkChange change;        // never guarded
   uint32_t walk_steps;     // seq_next steps since the walk started
 };
 
