@@ -100,9 +100,7 @@ TEST(FormsForm, HoverPromptsRestoreThePicture) {
     FormDir d;
     const std::string a = (d.dir / "a.png").string();
     const std::string b = (d.dir / "b.png").string();
-    std::string script = "snap " + a + "\n";
-    script += "move " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n" + idle(4);
-    script += "move 300 250\n" + idle(6) + "snap " + b + "\nkey ESC\n";
+    const std::string script = forms_e2e::hover_script(a, b, c.x, c.y, 300, 250);
     ASSERT_EQ(d.run({"911", "11", "25", "15", "9"}, script, {"FORMTEST_HELP=1"}), 0);
     EXPECT_TRUE(d.shown(c.prompt)) << c.prompt;
     EXPECT_EQ(forms_e2e::slurp(a), forms_e2e::slurp(b)) << c.prompt;

@@ -113,4 +113,15 @@ inline std::string idle(int n) {
   return s;
 }
 
+// Snaps the picture into `before`, hovers at (x, y), moves away to
+// (away_x, away_y), snaps into `after` and leaves with Esc: the script of
+// every hover test, which then compares the two pictures.
+inline std::string hover_script(const std::string& before, const std::string& after, int x, int y,
+                                int away_x, int away_y) {
+  std::string script = "snap " + before + "\n";
+  script += "move " + std::to_string(x) + " " + std::to_string(y) + "\n" + idle(4);
+  script += "move " + std::to_string(away_x) + " " + std::to_string(away_y) + "\n" + idle(6);
+  return script + "snap " + after + "\nkey ESC\n";
+}
+
 }  // namespace forms_e2e
