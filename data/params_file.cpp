@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "engine/keyed_db.h"
-#include "framework/params.h"
-#include "framework/run_state.h"
+#include "framework/frame/params.h"
+#include "framework/frame/run_state.h"
 
 constexpr int16_t TEXT_CONSOLE_VIDEO_MODE = 3;
 

@@ -1,8 +1,8 @@
 // The help screens of the current context (help_screen_id), read from
-// TRVHELP.TDB. show_help_screens is declared in framework/help_screens.h.
+// TRVHELP.TDB. show_help_screens is declared in framework/windows/help_screens.h.
 #pragma once
 
-#include "framework/help_screens.h"
+#include "framework/windows/help_screens.h"
 
 // Reads the help record whose key is in the help buffer; sets run_mode 99 on
 // failure.

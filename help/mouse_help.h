@@ -1,11 +1,11 @@
 // The mouse-help prompt box: a framed box with a few lines of text shown
 // while the pointer rests on a field, key, icon, menu box or scroll bar, its
 // erase, and the painters of the prompt texts by code. The routines the
-// framework calls are declared in framework/mouse_help.h.
+// framework calls are declared in framework/windows/mouse_help.h.
 #pragma once
 #include <cstdint>
 
-#include "framework/mouse_help.h"
+#include "framework/windows/mouse_help.h"
 
 void draw_mouse_help_frame(int16_t x, int16_t y);
 

@@ -1,7 +1,7 @@
 // The mouse-help prompt box's frame and the text helpers of its painters.
-#include "framework/mouse_driver.h"
-#include "framework/paint.h"
-#include "framework/run_state.h"
+#include "framework/frame/mouse_driver.h"
+#include "framework/windows/paint.h"
+#include "framework/frame/run_state.h"
 #include "help/mouse_help.h"
 #include "platform/display.h"
 #include "platform/text.h"

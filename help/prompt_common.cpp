@@ -2,7 +2,7 @@
 // tickler menu boxes, the mouse-button lines of the header switches and the
 // function keys. Each line is a row of pieces, plain words in colour 5 and
 // key words in colour 4.
-#include "framework/run_state.h"
+#include "framework/frame/run_state.h"
 #include "help/mouse_help.h"
 
 #define P(t) {t, PROMPT_PLAIN}

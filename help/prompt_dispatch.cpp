@@ -3,8 +3,8 @@
 // column range, not a stack); the frame is drawn and the code goes to every
 // family painter whose range holds it. A code no family takes (the frame-only
 // code among them) leaves the text area blank.
-#include "framework/mouse_driver.h"
-#include "framework/run_state.h"
+#include "framework/frame/mouse_driver.h"
+#include "framework/frame/run_state.h"
 #include "help/mouse_help.h"
 #include "platform/display.h"
 

@@ -3,8 +3,8 @@
 // tickler's activity lines and the planner's phase-screen fields.
 #include <cstdio>
 
-#include "framework/mouse_driver.h"
-#include "framework/run_state.h"
+#include "framework/frame/mouse_driver.h"
+#include "framework/frame/run_state.h"
 #include "help/mouse_help.h"
 
 #define P(t) {t, PROMPT_PLAIN}

@@ -1,7 +1,7 @@
 // The prompt painters of this build for the header icons and utility
 // buttons, the keys and keycons, and the lists' scroll bars. A program with
 // texts of its own has its own build of these three painters.
-#include "framework/run_state.h"
+#include "framework/frame/run_state.h"
 #include "help/mouse_help.h"
 
 #define P(t) {t, PROMPT_PLAIN}

@@ -1,8 +1,8 @@
 // TORVA9, the calendar as a program of its own: the start-up sequence, the
 // decoding of its argument vector and the shared return to the shell. An
 // import run (launch code "49") hands its flag back in the return vector.
-#include "framework/frame.h"
-#include "framework/run_state.h"
+#include "framework/frame/frame.h"
+#include "framework/frame/run_state.h"
 #include "platform/dos_process.h"
 
 static void calendar_main(int argc, char** argv) {

@@ -1,8 +1,8 @@
 // TORVA7, the sales call report program: the start-up sequence, the
 // decoding of its argument vector with the customer name, and its return to
 // the shell.
-#include "framework/frame.h"
-#include "framework/run_state.h"
+#include "framework/frame/frame.h"
+#include "framework/frame/run_state.h"
 #include "platform/dos_process.h"
 
 // Blanks travel as 0x1F in the customer name; this many bytes of the slot

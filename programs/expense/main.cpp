@@ -1,7 +1,7 @@
 // TORVA8, the expense report program: the start-up sequence, the decoding
 // of its argument vector and its return to the shell.
-#include "framework/frame.h"
-#include "framework/run_state.h"
+#include "framework/frame/frame.h"
+#include "framework/frame/run_state.h"
 #include "platform/dos_process.h"
 
 // 1 when the shell asked for today's expenses (run mode 20 becomes 15).

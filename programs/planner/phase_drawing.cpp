@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/accessory_menu.h"
-#include "framework/command_bar.h"
-#include "framework/icons.h"
-#include "framework/run_state.h"
-#include "framework/screen.h"
+#include "framework/menus/accessory_menu.h"
+#include "framework/menus/command_bar.h"
+#include "framework/windows/icons.h"
+#include "framework/frame/run_state.h"
+#include "framework/windows/screen.h"
 #include "platform/display.h"
 #include "platform/text.h"
 #include "programs/planner/phase_screens.h"

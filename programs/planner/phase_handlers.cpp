@@ -2,12 +2,12 @@
 // edited: the prompts of the bottom bar's keys and the clicks on the header
 // icons (printer availability, and the accessory icons switched between
 // picture and key cap).
-#include "framework/planner_handlers.h"
+#include "framework/forms/planner_handlers.h"
 
-#include "framework/mouse_help.h"
-#include "framework/popups.h"
-#include "framework/printing.h"
-#include "framework/run_state.h"
+#include "framework/windows/mouse_help.h"
+#include "framework/forms/popups.h"
+#include "framework/frame/printing.h"
+#include "framework/frame/run_state.h"
 #include "platform/keyboard.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Where the fields of the phase screens lie. The Prospect fields have fixed
 // places; the check-list answers start after their question labels, whose
 // widths the form drawing leaves in plan_label_widths.
-#include "framework/run_state.h"
+#include "framework/frame/run_state.h"
 #include "programs/planner/phase_screens.h"
 
 namespace {

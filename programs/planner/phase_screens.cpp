@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/field_editor.h"
-#include "framework/frame.h"
-#include "framework/icons.h"
-#include "framework/mouse_driver.h"
-#include "framework/printing.h"
-#include "framework/run_state.h"
-#include "framework/screen.h"
-#include "framework/text_transform.h"
+#include "framework/forms/field_editor.h"
+#include "framework/frame/frame.h"
+#include "framework/windows/icons.h"
+#include "framework/frame/mouse_driver.h"
+#include "framework/frame/printing.h"
+#include "framework/frame/run_state.h"
+#include "framework/windows/screen.h"
+#include "framework/frame/text_transform.h"
 #include "platform/display.h"
 #include "platform/text.h"
 #include "platform/timer.h"

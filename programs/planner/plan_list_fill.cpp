@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/accessory_menu.h"
-#include "framework/command_bar.h"
-#include "framework/frame.h"
-#include "framework/icons.h"
-#include "framework/lock_retry.h"
-#include "framework/run_state.h"
-#include "framework/screen.h"
+#include "framework/menus/accessory_menu.h"
+#include "framework/menus/command_bar.h"
+#include "framework/frame/frame.h"
+#include "framework/windows/icons.h"
+#include "framework/frame/lock_retry.h"
+#include "framework/frame/run_state.h"
+#include "framework/windows/screen.h"
 #include "platform/display.h"
 #include "platform/text.h"
 #include "platform/timer.h"

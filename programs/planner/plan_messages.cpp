@@ -5,8 +5,8 @@
 // framework's message box in front of its catalogue.
 #include "programs/planner/plan_messages.h"
 
-#include "framework/message_rows.h"
-#include "framework/message_table.h"
+#include "framework/windows/message_rows.h"
+#include "framework/windows/message_table.h"
 
 namespace {
 

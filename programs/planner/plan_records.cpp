@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/frame.h"
-#include "framework/header_icons.h"
-#include "framework/lock_retry.h"
-#include "framework/run_state.h"
-#include "framework/screen.h"
+#include "framework/frame/frame.h"
+#include "framework/windows/header_icons.h"
+#include "framework/frame/lock_retry.h"
+#include "framework/frame/run_state.h"
+#include "framework/windows/screen.h"
 #include "platform/timer.h"
 #include "programs/planner/plan_messages.h"
 

@@ -6,12 +6,12 @@
 
 #include <cstdio>
 
-#include "framework/frame.h"
-#include "framework/header_icons.h"
-#include "framework/icons.h"
-#include "framework/printing.h"
-#include "framework/run_state.h"
-#include "framework/screen.h"
+#include "framework/frame/frame.h"
+#include "framework/windows/header_icons.h"
+#include "framework/windows/icons.h"
+#include "framework/frame/printing.h"
+#include "framework/frame/run_state.h"
+#include "framework/windows/screen.h"
 #include "platform/dos_file.h"
 #include "platform/timer.h"
 #include "programs/planner/plan_messages.h"

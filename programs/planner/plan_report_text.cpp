@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/run_state.h"
+#include "framework/frame/run_state.h"
 #include "programs/planner/phase_screens.h"
 #include "programs/planner/plan_records.h"
 #include "programs/planner/plan_report.h"

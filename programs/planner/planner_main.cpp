@@ -9,10 +9,10 @@
 
 #include <cstring>
 
-#include "framework/accessory_menu.h"
-#include "framework/frame.h"
-#include "framework/run_state.h"
-#include "framework/screen.h"
+#include "framework/menus/accessory_menu.h"
+#include "framework/frame/frame.h"
+#include "framework/frame/run_state.h"
+#include "framework/windows/screen.h"
 #include "platform/dos_file.h"
 #include "platform/dos_process.h"
 #include "programs/planner/phase_screens.h"

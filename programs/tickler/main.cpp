@@ -2,8 +2,8 @@
 // sequence, the decoding of its argument vector and the shared return to
 // the shell. An import run (launch code "49") hands its flag back in the
 // return vector.
-#include "framework/frame.h"
-#include "framework/run_state.h"
+#include "framework/frame/frame.h"
+#include "framework/frame/run_state.h"
 #include "platform/dos_process.h"
 
 static void tickler_main(int argc, char** argv) {

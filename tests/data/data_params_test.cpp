@@ -9,8 +9,8 @@
 
 #include "data/data_tool.h"
 #include "engine/keyed_db.h"
-#include "framework/params.h"
-#include "framework/run_state.h"
+#include "framework/frame/params.h"
+#include "framework/frame/run_state.h"
 #include "tests/common/run_dir.h"
 
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 // handlers of the framework: while mouse help is on and a field of screen
 // 911 is edited, the pointer on a key of the bottom bar (layout 30: Esc, F2,
 // F8, F9, F10) shows that key's prompt, and leaving the key erases it.
-#include "framework/mouse_help.h"
-#include "framework/planner_handlers.h"
+#include "framework/windows/mouse_help.h"
+#include "framework/forms/planner_handlers.h"
 
 namespace {
 

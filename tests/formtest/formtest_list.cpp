@@ -7,13 +7,13 @@
 #include <initializer_list>
 
 #include "formtest.h"
-#include "framework/command_bar.h"
-#include "framework/header_icons.h"
-#include "framework/icons.h"
-#include "framework/list_bars.h"
-#include "framework/mouse_driver.h"
-#include "framework/mouse_help.h"
-#include "framework/run_state.h"
+#include "framework/menus/command_bar.h"
+#include "framework/windows/header_icons.h"
+#include "framework/windows/icons.h"
+#include "framework/menus/list_bars.h"
+#include "framework/frame/mouse_driver.h"
+#include "framework/windows/mouse_help.h"
+#include "framework/frame/run_state.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 

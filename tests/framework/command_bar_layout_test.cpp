@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forms_fixture.h"
-#include "framework/command_bar.h"
+#include "framework/menus/command_bar.h"
 
 namespace {
 

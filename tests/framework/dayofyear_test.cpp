@@ -2,8 +2,8 @@
 // of a year and of the sixteen-year range.
 #include <gtest/gtest.h>
 
-#include "framework/day_of_year.h"
-#include "framework/run_state.h"
+#include "framework/frame/day_of_year.h"
+#include "framework/frame/run_state.h"
 
 namespace {
 

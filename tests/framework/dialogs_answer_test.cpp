@@ -2,7 +2,7 @@
 // script, the keys each kind takes, the animation pauses, and the buttons
 // and key legend as drawn.
 #include "frame_fixture.h"
-#include "framework/screen.h"
+#include "framework/windows/screen.h"
 #include "platform/text.h"
 #include "platform/timer.h"
 

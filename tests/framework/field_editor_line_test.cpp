@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "forms_fixture.h"
-#include "framework/field_editor.h"
-#include "framework/text_cursor.h"
+#include "framework/forms/field_editor.h"
+#include "framework/forms/text_cursor.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "forms_fixture.h"
-#include "framework/field_editor.h"
+#include "framework/forms/field_editor.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame_fixture.h"
-#include "framework/run_state.h"
+#include "framework/frame/run_state.h"
 #include "platform/display.h"
 
 namespace forms_test {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "forms_fixture.h"
-#include "framework/command_bar.h"
-#include "framework/header_icons.h"
+#include "framework/menus/command_bar.h"
+#include "framework/windows/header_icons.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame_fixture.h"
-#include "framework/mouse_driver.h"
+#include "framework/frame/mouse_driver.h"
 
 using namespace frame_test;
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/frame.h"
-#include "framework/run_state.h"
+#include "framework/frame/frame.h"
+#include "framework/frame/run_state.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"

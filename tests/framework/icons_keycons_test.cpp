@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "forms_fixture.h"
-#include "framework/icons.h"
-#include "framework/list_bars.h"
+#include "framework/windows/icons.h"
+#include "framework/menus/list_bars.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "forms_fixture.h"
-#include "framework/list_bars.h"
+#include "framework/menus/list_bars.h"
 #include "help/mouse_help.h"
 
 namespace {

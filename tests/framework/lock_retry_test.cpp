@@ -3,7 +3,7 @@
 // at once.
 #include "engine/keyed_db.h"
 #include "frame_fixture.h"
-#include "framework/lock_retry.h"
+#include "framework/frame/lock_retry.h"
 #include "platform/dos_file.h"
 #include "platform/timer.h"
 

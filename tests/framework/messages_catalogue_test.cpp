@@ -2,8 +2,8 @@
 // notices that stay open until code 100, the confirm questions' answers in
 // nav_code, the lowered box of screen 9999, and the small message routines.
 #include "frame_fixture.h"
-#include "framework/message_rows.h"
-#include "framework/screen.h"
+#include "framework/windows/message_rows.h"
+#include "framework/windows/screen.h"
 
 using namespace frame_test;
 

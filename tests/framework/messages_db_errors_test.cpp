@@ -2,7 +2,7 @@
 // code, the special codes, the missing-file box, bells and the restored
 // picture.
 #include "frame_fixture.h"
-#include "framework/screen.h"
+#include "framework/windows/screen.h"
 
 using namespace frame_test;
 

@@ -7,7 +7,7 @@
 
 #include "engine/keyed_db.h"
 #include "frame_fixture.h"
-#include "framework/params.h"
+#include "framework/frame/params.h"
 #include "platform/dos_file.h"
 
 using namespace frame_test;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "forms_fixture.h"
-#include "framework/printing.h"
+#include "framework/frame/printing.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/engine_error.h"
-#include "framework/text_transform.h"
+#include "framework/frame/text_transform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the store of covered rectangles on page 1, the prompt bar, the busy box
 // and the title plate.
 #include "frame_fixture.h"
-#include "framework/screen.h"
+#include "framework/windows/screen.h"
 
 using namespace frame_test;
 

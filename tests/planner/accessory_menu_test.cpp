@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "framework/accessory_menu.h"
-#include "framework/run_state.h"
+#include "framework/menus/accessory_menu.h"
+#include "framework/frame/run_state.h"
 #include "tests/framework/frame_fixture.h"
 
 namespace {

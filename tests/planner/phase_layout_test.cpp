@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/run_state.h"
+#include "framework/frame/run_state.h"
 #include "programs/planner/phase_screens.h"
 #include "programs/planner/plan_records.h"
 

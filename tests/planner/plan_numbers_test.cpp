@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/keyed_db.h"
-#include "framework/lock_retry.h"
-#include "framework/run_state.h"
+#include "framework/frame/lock_retry.h"
+#include "framework/frame/run_state.h"
 #include "programs/planner/plan_records.h"
 #include "tests/framework/frame_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/run_state.h"
+#include "framework/frame/run_state.h"
 #include "programs/planner/plan_records.h"
 #include "programs/planner/plan_report.h"
 

@@ -1,4 +1,0 @@
-// The edition number of this build; every program links it.
-#include "framework/frame.h"
-
-int16_t edition_code() { return 200; }

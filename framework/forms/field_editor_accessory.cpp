@@ -1,0 +1,86 @@
+// Opening a desk accessory over the form from the field editor: the icon is
+// drawn highlighted, the caller's run state is kept, the pop-up runs, and
+// every pop-up this call opened that has returned gets its screen and run
+// state back.
+#include <cstring>
+
+#include "framework/forms/field_editor.h"
+#include "framework/windows/icons.h"
+#include "framework/frame/mouse_driver.h"
+#include "framework/forms/popups.h"
+#include "framework/frame/run_state.h"
+#include "framework/windows/screen_stash.h"
+
+namespace {
+
+const int16_t SHOWN_X[] = {25, 75, 125};
+const int16_t HIDDEN_X[] = {158, 300, 442};
+const int16_t KEYCON_HIGH[] = {27, 22, 17};
+
+void draw_icon_highlighted(int16_t k) {
+  const int16_t hidden = keycon_display == KEYCONS_HIDDEN;
+  const int16_t x = hidden ? HIDDEN_X[k - 1] : SHOWN_X[k - 1];
+  const int16_t y = hidden ? 305 : 45;
+  if (icon_keycon_flags[k] == 1) {
+    draw_keycon(KEYCON_HIGH[k - 1], x, y);
+  } else if (k == 1) {
+    draw_tickler_icon(ICON_HIGHLIGHTED, x, y);
+  } else if (k == 2) {
+    draw_calendar_icon(ICON_HIGHLIGHTED, x, y);
+  } else {
+    draw_dialer_icon(ICON_HIGHLIGHTED, x, y);
+  }
+}
+
+void keep_run_state(AccessorySave* s) {
+  s->run_mode = run_mode;
+  s->screen_code = screen_code;
+  s->program_number = program_number;
+  s->bar_type = bar_type;
+  std::memcpy(s->help_screen_id, help_screen_id, sizeof(s->help_screen_id));
+}
+
+void put_back_run_state(const AccessorySave* s) {
+  program_number = s->program_number;
+  bar_type = s->bar_type;
+  screen_code = s->screen_code;
+  run_mode = s->run_mode;
+  std::memcpy(help_screen_id, s->help_screen_id, sizeof(help_screen_id));
+}
+
+}  // namespace
+
+void editor_open_accessory(EditorCall* call, int16_t k) {
+  if (k < 1 || k > 3 || accessory_active[k - 1]) return;
+  // Neither the tickler nor the calendar opens inside itself.
+  if ((k == 1 && program_number == PROGRAM_TICKLER) || (k == 2 && program_number == PROGRAM_CALENDAR)) return;
+  hide_mouse();
+  editor_erase_cursor(call);
+  draw_icon_highlighted(k);
+  const int16_t own_store = program_number == PROGRAM_CALENDAR || program_number == PROGRAM_TICKLER;
+  if (!call->store_ready && !own_store) {
+    draw_accessory_icons(k);
+    show_mouse();
+    return;
+  }
+  keep_run_state(&call->saved[k - 1]);
+  call->opened[k - 1] = 1;
+  call->saved_keycon_display = keycon_display;
+  if (k == 1)
+    tickler_popup();
+  else if (k == 2)
+    calendar_popup();
+  else
+    phone_popup();
+  for (int16_t i = 1; i <= 3; ++i) {
+    if (accessory_done[i - 1] != 1 || accessory_active[i - 1] != 1 || !call->opened[i - 1]) continue;
+    call->opened[i - 1] = 0;
+    screen_stash(static_cast<int16_t>(i - 1), 2);
+    put_back_run_state(&call->saved[i - 1]);
+    if (i == 1) tickler_date_moved = 0;
+    if (i == 2) calendar_date_moved = 0;
+    accessory_active[i - 1] = 0;
+    redraw_form_header(keycon_display, keycon_display != call->saved_keycon_display ? 0 : k);
+  }
+  show_mouse();
+}

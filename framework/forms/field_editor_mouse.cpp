@@ -1,0 +1,196 @@
+// The field editor's mouse: the click dispatch (day-screen lines, phase-screen
+// fields, header icons, accessory icons, bar keys; the first zone that
+// matches wins) and the hover dispatch while mouse help is on.
+#include "framework/forms/field_editor.h"
+#include "framework/forms/form_zones.h"
+#include "framework/windows/icons.h"
+#include "framework/frame/mouse_driver.h"
+#include "framework/windows/mouse_help.h"
+#include "framework/frame/params.h"
+#include "framework/forms/planner_handlers.h"
+#include "framework/forms/popups.h"
+#include "framework/frame/run_state.h"
+#include "framework/windows/screen.h"
+#include "platform/keyboard.h"
+#include "platform/timer.h"
+
+namespace {
+
+int16_t within(int16_t v, int lo, int hi) { return (v >= lo && v <= hi) ? 1 : 0; }
+
+int16_t phase_screen() { return (screen_code >= 911 && screen_code <= 952 && screen_code % 10 <= 2) ? 1 : 0; }
+
+int16_t phase_entry_screen() { return phase_screen() && screen_code % 10 == 1; }
+
+// The accessory icon under the pointer (1 tickler, 2 calendar, 3 dialer), or 0.
+int16_t accessory_icon_at(int16_t x, int16_t y) {
+  static const int16_t SHOWN_X[] = {25, 75, 125};
+  static const int16_t HIDDEN_X[] = {158, 300, 442};
+  const int16_t hidden = keycon_display == KEYCONS_HIDDEN;
+  const int16_t y0 = hidden ? 305 : 45;
+  if (!within(y, y0, y0 + 28)) return 0;
+  for (int16_t k = 0; k < 3; ++k) {
+    const int16_t x0 = hidden ? HIDDEN_X[k] : SHOWN_X[k];
+    if (within(x, x0, x0 + 40)) return static_cast<int16_t>(k + 1);
+  }
+  return 0;
+}
+
+int16_t click_day_screen(EditorCall* call, int16_t x, int16_t y) {
+  const int16_t calendar = (screen_code == 711 || screen_code == 712) && within(x, 80, 600) && within(y, 80, 283);
+  const int16_t tickler = (screen_code == 811 || screen_code == 812) && within(x, 150, 585) && within(y, 80, 276);
+  if (!calendar && !tickler) return ZONE_MISSED;
+  const int16_t r = click_day_lines(x, y, call->cursor_x, call->y, call->line_count);
+  if (r == 9998) {
+    call->finished = 1;
+    call->result = r;
+    return ZONE_EXIT;
+  }
+  if (r != 9999) call->line_count = r;
+  return ZONE_HANDLED;
+}
+
+int16_t click_phase_screen(EditorCall* call, int16_t x, int16_t y) {
+  if (!phase_screen()) return ZONE_MISSED;
+  const int16_t picked = click_phase_fields(x, y);
+  if (picked < 0) return ZONE_MISSED;
+  if (picked > 0) picked_field = picked;
+  field_exit_code = EXIT_PICKED;
+  if ((picked == 2 || picked == 5) && mouse_help_on == 1 && call->hover != 0) {
+    show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
+    call->hover = 0;
+  }
+  editor_erase_cursor(call);
+  editor_finish(call, 0);
+  return ZONE_EXIT;
+}
+
+}  // namespace
+
+int16_t editor_click_header(EditorCall* call, int16_t x, int16_t y) {
+  if (!within(y, 45, 73) && !within(y, 305, 333)) return ZONE_MISSED;
+  const int16_t header = within(y, 45, 73);
+  const int16_t hidden = keycon_display == KEYCONS_HIDDEN;
+  if (header && editor_is_day_screen() && within(x, 15, 95)) {
+    start_event_pick(call->cursor_x, call->y);
+    return ZONE_HANDLED;
+  }
+  if (header && editor_is_review_screen() && within(x, 485, 525)) {
+    if (printer_state == PRINTER_NONE) {
+      printer_state = PRINTER_FILE_ONLY;
+    } else if (printer_state == PRINTER_AVAILABLE) {
+      hide_mouse();
+      draw_printer_icon(ICON_HIGHLIGHTED, 485, 58);
+      show_mouse();
+      tmr_delay_ticks(18);
+    }
+    return_mode = run_mode;
+    run_mode = RUN_MODE_PRINT;
+    field_exit_code = EXIT_COMMAND;
+    command_key = KEY_F2;
+    print_from_screen = 99;
+    editor_finish(call, 0);
+    return ZONE_EXIT;
+  }
+  if (header && within(x, 585, 625)) {
+    hide_mouse();
+    if (call->help_icon == ICON_HIGHLIGHTED) {
+      draw_mouse_help_icon(ICON_NORMAL, 585, 45);
+      if (call->hover != 0 && hover_box_x == 490 && hover_box_y == 81) {
+        show_mouse_help(MH_ERASE, 490, 81);
+        call->hover = 0;
+      }
+      mouse_help_on = 0;
+      call->help_icon = 0;
+    } else {
+      draw_mouse_help_icon(ICON_HIGHLIGHTED, 585, 45);
+      mouse_help_on = 1;
+      call->help_icon = ICON_HIGHLIGHTED;
+    }
+    show_mouse();
+    tmr_delay_ticks(9);
+    return ZONE_HANDLED;
+  }
+  if (!header && hidden && within(x, 585, 625)) {
+    keycon_display = KEYCONS_SHOWN;
+    save_parameters(0, 0, 0, 0);
+    redraw_form_header(keycon_display, 0);
+    tmr_delay_ticks(9);
+    return ZONE_HANDLED;
+  }
+  if (header && within(x, 535, 575)) {
+    if (!hidden) {
+      keycon_display = KEYCONS_HIDDEN;
+      save_parameters(0, 0, 0, 0);
+      redraw_form_header(KEYCONS_HIDDEN, 0);
+      tmr_delay_ticks(9);
+    } else {
+      editor_show_help(call);
+    }
+    return ZONE_HANDLED;
+  }
+  if (program_number != PROGRAM_CALENDAR && program_number != PROGRAM_TICKLER) {
+    const int16_t k = accessory_icon_at(x, y);
+    if (k != 0) {
+      editor_open_accessory(call, k);
+      return ZONE_HANDLED;
+    }
+  }
+  return ZONE_MISSED;
+}
+
+int16_t editor_click_bar(EditorCall* call, int16_t x, int16_t y) {
+  if (keycon_display == KEYCONS_HIDDEN || !within(y, 300, 334)) return ZONE_MISSED;
+  if ((bar_type == 54 || bar_type == 55) && editor_transfer_choosing()) return ZONE_MISSED;
+  const BarKeyZone* zone = nullptr;
+  for (int16_t i = 0; i < call->build->bar_zone_count; ++i) {
+    const BarKeyZone& z = call->build->bar_zones[i];
+    if (z.bar_type == bar_type && within(x, z.x1, z.x2)) zone = &z;
+  }
+  if (!zone) return ZONE_MISSED;
+  if (zone->code == KEY_F10) {
+    editor_show_help(call);
+    return ZONE_HANDLED;
+  }
+  if (zone->code == KEY_F3 && bar_type == 4 && editor_is_review_screen()) {
+    editor_erase_cursor(call);
+    show_message(1);
+    return ZONE_HANDLED;
+  }
+  if (zone->code == KEY_F9 && editor_is_day_screen() && marked_line_count == 0) {
+    call->finished = 1;
+    call->result = end_event_pick(call->cursor_x, call->y);
+    return ZONE_EXIT;
+  }
+  command_key = zone->code;
+  field_exit_code = EXIT_COMMAND;
+  if (screen_code != 7777 && screen_code != 8888 && screen_code != 9999) editor_flash_bar_key(zone->code);
+  editor_erase_cursor(call);
+  editor_finish(call, 0);
+  return ZONE_EXIT;
+}
+
+int16_t editor_click(EditorCall* call, int16_t x, int16_t y) {
+  int16_t r = click_day_screen(call, x, y);
+  if (r == ZONE_MISSED) r = click_phase_screen(call, x, y);
+  if (r == ZONE_MISSED) r = editor_click_header(call, x, y);
+  if (r == ZONE_MISSED) r = editor_click_bar(call, x, y);
+  return r;
+}
+
+void editor_hover(EditorCall* call, int16_t x, int16_t y) {
+  if (phase_screen() && keycon_display != KEYCONS_HIDDEN) {
+    const int16_t entry = phase_entry_screen();
+    const int16_t own = entry ? (call->hover >= 911 && call->hover <= 915) : (call->hover >= 921 && call->hover <= 927);
+    if (call->hover == 0 && within(y, 293, 324))
+      call->hover = entry ? show_plan_entry_key_help(x, call->hover) : show_plan_edit_key_help(x, call->hover);
+    else if (own)
+      call->hover = entry ? clear_plan_entry_key_help(x, y, call->hover) : clear_plan_edit_key_help(x, y, call->hover);
+  }
+  if (kbd_hit()) return;
+  if (phase_screen()) call->hover = hover_phase_fields(x, y, call->hover);
+  if (kbd_hit()) return;
+  if (screen_code > 700 && screen_code < 900) call->hover = hover_day_screens(x, y, call->hover);
+  if (kbd_hit()) return;
+  call->hover = hover_editor_icons(x, y, call->hover);
+}

@@ -1,0 +1,11 @@
+// Accessory pop-ups. Until the accessories are built the pop-ups open
+// nothing.
+#include "framework/forms/popups.h"
+
+void tickler_popup() {}
+
+void calendar_popup() {}
+
+void phone_popup() {}
+
+void draw_accessory_icons(int16_t) {}

@@ -1,0 +1,20 @@
+// The field editor's text cursor cell and the text right of the cursor,
+// moved with block copies between the shown page 0 and page 1 (scratch).
+#pragma once
+#include <cstdint>
+
+#include "framework/frame/run_state.h"
+
+// Height of the cursor cell: 10 when cursor_height_flag is 1, else 12.
+inline int16_t cursor_cell_height() { return cursor_height_flag == 1 ? 10 : 12; }
+
+void save_cursor_cell(int16_t x, int16_t y);
+void restore_cursor_cell(int16_t x, int16_t y);   // erases the cursor
+
+// Keeps the text after the character of width w at x (up to x_right - 1) in
+// row 0 of page 1.
+void save_text_tail(int16_t w, int16_t x, int16_t y, int16_t x_right);
+
+// Puts the kept tail back after a character of new_w replaced one of old_w,
+// cut so that it ends at x_right - 1.
+void paste_text_tail_resized(int16_t old_w, int16_t new_w, int16_t x, int16_t y, int16_t x_right);
