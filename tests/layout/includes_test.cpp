@@ -1,6 +1,7 @@
 // Only the platform layer may reach the host system, and no folder reaches one
 // above it or beside it: every source file of the suite's own folders is read
-// and its includes are checked.
+// and its includes are checked. The framework keeps its files in the folders
+// of its families.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,4 +71,21 @@ TEST(Layout, OnlyPlatformIncludesHostHeaders) {
     }
   }
   EXPECT_GT(files, 0);
+}
+
+// The framework's families, each a folder; nothing lies loose beside them.
+TEST(Layout, FrameworkFilesLieInFamilyFolders) {
+  static const char* const FAMILIES[] = {"frame", "windows", "forms", "menus"};
+  const fs::path root = fs::path(TORVA_SOURCE_DIR) / "framework";
+  for (const char* family : FAMILIES) EXPECT_TRUE(fs::is_directory(root / family)) << family;
+  for (const auto& entry : fs::directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory()) {
+      bool known = false;
+      for (const char* family : FAMILIES) known = known || name == family;
+      EXPECT_TRUE(known) << "framework/" << name << " is no family folder of the layout";
+    } else {
+      EXPECT_EQ(name, "CMakeLists.txt") << "framework/" << name << " belongs in a family folder";
+    }
+  }
 }
