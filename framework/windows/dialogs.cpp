@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "framework/frame/mouse_driver.h"
+#include "framework/windows/import_panels.h"
 #include "framework/windows/paint.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
@@ -76,6 +77,20 @@ int key_answer(const DialogDef* def, int key, int extended) {
   if (def->left_key != 0 && key == def->left_key) return 1;
   if (def->right_key == ANY || key == def->right_key) return 2;
   return -1;
+}
+
+// The import kinds' panel above their buttons, at the box's button origin.
+void draw_import_panel(int16_t kind, int b, int v) {
+  if (kind == DLG_IMPORT_MORE) {
+    draw_import_counts(program_number, static_cast<int16_t>(b), static_cast<int16_t>(v - 70));
+    return;
+  }
+  draw_error_heading(static_cast<int16_t>(b), static_cast<int16_t>(v - 90));
+  if (kind == DLG_BAD_FILE_NAME) {
+    draw_bad_file_name_text(static_cast<int16_t>(b), static_cast<int16_t>(v - 90));
+  } else {
+    draw_file_not_found_text(static_cast<int16_t>(b), static_cast<int16_t>(v - 90));
+  }
 }
 
 }  // namespace
@@ -157,6 +172,7 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
   }
   int b = kind >= 1000 ? x0 - 50 : x0;
   if (own_box) {
+    draw_import_panel(kind, b, v);
     if (kind == DLG_BAD_FILE_NAME) kind = DLG_FILE_NOT_FOUND;   // from here on the same dialog
     if (kind == DLG_IMPORT_MORE) v += 35;
     b += 45;
@@ -164,6 +180,7 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
   }
   draw_dialog_buttons(kind, static_cast<int16_t>(b), static_cast<int16_t>(v));
   draw_key_legend(kind, static_cast<int16_t>(v));
+  if (kind == DLG_IMPORT_MORE) draw_import_again_text(static_cast<int16_t>(b), static_cast<int16_t>(v - 110));
 
   int answer = -1;
   show_mouse();

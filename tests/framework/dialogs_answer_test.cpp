@@ -1,6 +1,8 @@
 // Two-button dialogs answered by key and by click through a headless input
 // script, the keys each kind takes, the animation pauses, and the buttons
 // and key legend as drawn.
+#include <algorithm>
+
 #include "frame_fixture.h"
 #include "framework/windows/screen.h"
 #include "platform/text.h"
@@ -162,7 +164,7 @@ TEST(DialogOwnBox, FileKindsDrawTheirBoxAndCloseIt) {
     std::vector<std::string> texts = logged_texts();
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0], "Action Window");
-    EXPECT_EQ(texts[1], "Try Again");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Try Again"), texts.end());
     EXPECT_EQ(text_log()[0].y, 113);
     if (!c.restored) {
       EXPECT_EQ(gfx_get_pixel(0, 160, 110), 5);
