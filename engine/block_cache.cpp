@@ -68,6 +68,8 @@ int16_t blk_alloc_buffers(BlockFile* bf, void* storage) {
 
 void blk_free_buffers(BlockFile* bf) {
   blk_spare_free(bf);
+  free(bf->restore.header);
+  bf->restore = BlkRestore{};
   free(bf->bucket_heads);
   free(bf->bucket_next);
   bf->bucket_heads = nullptr;
@@ -289,9 +291,11 @@ static int16_t write_run(BlockFile* bf, const uint16_t* run, int length, uint8_t
   return 0;
 }
 
-int16_t blk_write_blocks(BlockFile* bf) {
-  if (blk_check_handle(bf) != 0) return -1;
-  if (!(bf->state & BLK_WRITABLE) || bf->buffer_count == 0) return 0;
+// Writes back the dirty block buffers in block order, runs of neighbours as
+// one write. With a restore point the blocks past the file's old length go
+// first, so that nothing live is overwritten before the file has grown;
+// new_only stops after them.
+int16_t blk_write_dirty(BlockFile* bf, bool new_only) {
   uint16_t dirty[BLK_MAX_BUFFERS];
   int n = 0;
   for (uint16_t i = 1; i <= bf->buffer_count; ++i) {
@@ -300,20 +304,32 @@ int16_t blk_write_blocks(BlockFile* bf) {
     for (; j > 0 && bf->buffers[dirty[j - 1]].block > bf->buffers[i].block; --j) dirty[j] = dirty[j - 1];
     dirty[j] = i;
   }
+  int split = n;
+  if (bf->restore.valid)
+    while (split > 0 && blk_block_offset(bf, bf->buffers[dirty[split - 1]].block) >= bf->restore.size) --split;
   int16_t r = 0;
-  for (int start = 0; start < n && r == 0;) {
-    int end = start + 1;
-    while (end < n && bf->buffers[dirty[end]].block == bf->buffers[dirty[end - 1]].block + 1) ++end;
-    uint8_t* scratch = nullptr;
-    if (end - start > 1) {
-      scratch = (uint8_t*)malloc((size_t)(end - start) * bf->block_size);
-      if (!scratch) r = engine_fail(ERR_NO_MEMORY);
+  for (int pass = 0; pass < (new_only ? 1 : 2) && r == 0; ++pass) {
+    int from = pass == 0 ? split : 0, to = pass == 0 ? n : split;
+    for (int start = from; start < to && r == 0;) {
+      int end = start + 1;
+      while (end < to && bf->buffers[dirty[end]].block == bf->buffers[dirty[end - 1]].block + 1) ++end;
+      uint8_t* scratch = nullptr;
+      if (end - start > 1) {
+        scratch = (uint8_t*)malloc((size_t)(end - start) * bf->block_size);
+        if (!scratch) r = engine_fail(ERR_NO_MEMORY);
+      }
+      if (r == 0) r = write_run(bf, dirty + start, end - start, scratch);
+      free(scratch);
+      start = end;
     }
-    if (r == 0) r = write_run(bf, dirty + start, end - start, scratch);
-    free(scratch);
-    start = end;
   }
   return r;
+}
+
+int16_t blk_write_blocks(BlockFile* bf) {
+  if (blk_check_handle(bf) != 0) return -1;
+  if (!(bf->state & BLK_WRITABLE) || bf->buffer_count == 0) return 0;
+  return blk_write_dirty(bf, false);
 }
 
 int16_t blk_write_header(BlockFile* bf) {

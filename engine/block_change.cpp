@@ -2,16 +2,21 @@
 // bracket, the lock of a handle, and the creating of their files.
 #include "engine/block_file.h"
 #include "engine/engine_error.h"
+#include "platform/dos_file.h"
 
 static int16_t put_layer_header(BlockFile* bf, const uint8_t* header, uint16_t header_size) {
   return blk_put_header_field(bf, 4, header + 4, (uint16_t)(header_size - 4));
 }
 
 int16_t blk_begin_change(BlockFile* bf, BlkChange* change, const uint8_t* header, uint16_t header_size) {
-  if (put_layer_header(bf, header, header_size) != 0 ||
-      (!change->mark_on_disk &&
-       (blk_write_header(bf) != 0 || (!change->guarded && blk_flush_to_disk(bf) != 0))))
-    return -1;
+  if (blk_check_whole(bf) != 0) return -1;
+  if (put_layer_header(bf, header, header_size) != 0) return -1;
+  if (!change->mark_on_disk) {
+    bf->restore.writing_mark = true;
+    int16_t r = blk_write_header(bf);
+    bf->restore.writing_mark = false;
+    if (r != 0 || (!change->guarded && blk_flush_to_disk(bf) != 0)) return -1;
+  }
   change->mark_on_disk = true;
   return 0;
 }
@@ -69,8 +74,14 @@ int16_t blk_create_file(const char* path, uint16_t header_size, uint16_t block_s
   if (!bf) return -1;
   int16_t r = blk_put_header(bf, header);
   int16_t code = error_word;
-  if (blk_close(bf) != 0 && r == 0) return -1;
-  if (r != 0) return engine_fail(code);
+  if (blk_close(bf) != 0 && r == 0) {
+    r = -1;
+    code = error_word;
+  }
+  if (r != 0) {
+    dos_delete(path);
+    return engine_fail(code);
+  }
   error_word = 0;
   return 0;
 }

@@ -11,6 +11,7 @@
 // exclusive for writing; they never wait (11 when held elsewhere). Between
 // an unlock and the next lock another process may change the file, so the
 // cache holds nothing across that gap.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,9 +22,22 @@
 BlockFile block_file_table[BLK_SLOTS];
 bool blk_sync_enabled = true;
 
+// The states an open slot can be in (checked in debug builds).
+static void assert_open_state(const BlockFile* bf) {
+  assert((bf->state & ~(BLK_READABLE | BLK_WRITABLE | BLK_CALLER_STORAGE)) == 0);
+  assert(bf->state & BLK_READABLE);
+  assert(bf->block_size != 0);
+  assert(bf->buffer_count == 0 || (bf->buffers && bf->storage));
+  assert(bf->most_recent <= bf->buffer_count && bf->least_recent <= bf->buffer_count);
+  assert(!bf->restore.live_written || bf->restore.valid);
+  assert(!bf->restore.valid || (bf->state & BLK_WRITABLE));
+  (void)bf;
+}
+
 int16_t blk_check_handle(BlockFile* bf) {
   if (bf < block_file_table || bf >= block_file_table + BLK_SLOTS) return engine_fail(ERR_BAD_ARGUMENT);
   if ((bf->state & (BLK_READABLE | BLK_WRITABLE)) == 0) return engine_fail(BLK_ERR_NOT_OPEN);
+  assert_open_state(bf);
   return 0;
 }
 
@@ -69,6 +83,7 @@ int16_t blk_os_read(BlockFile* bf, long offset, void* buffer, long count) {
 // A short write is followed by a one-byte write of the next byte: when that
 // succeeds the short write is unexplained (-8), else the system's code stays.
 int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count) {
+  if (bf->restore.valid && !bf->restore.writing_mark && offset < bf->restore.size) bf->restore.live_written = true;
   long n = dos_write_at(bf->os_handle, offset, buffer, count);
   bf->unsynced = true;
   if (n == count) return 0;
@@ -163,6 +178,7 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
   if (blk_check_handle(bf) != 0) return -1;
   if (type < LOCK_UNLOCK || type > LOCK_WRITE_ALT) return engine_fail(ERR_BAD_ARGUMENT);
   if (type == LOCK_UNLOCK) {
+    blk_clear_restore_point(bf);
     int16_t result = blk_flush(bf);
     blk_spare_clear(bf);
     if (result == 0 && bf->unsynced) result = blk_flush_to_disk(bf);

@@ -29,6 +29,19 @@ struct BlkChange {
   uint16_t depth;      // nested changes under one mark
   bool guarded;        // an enclosing change keeps its own mark on disk
   bool mark_on_disk;   // the file holds this handle's mark; its blocks may lag behind
+  bool owned;          // an enclosing operation sets the restore point and judges a failure
+};
+
+// The restore point of a change: the file as it stood when the change began
+// (its length and its header), and whether any byte it held then has been
+// written since. While none has, a failed change can be undone by cutting
+// the file back and writing the header again.
+struct BlkRestore {
+  bool valid;           // set at a change's begin from a clean cache
+  bool live_written;    // a byte inside the old length was written (the mark aside)
+  bool writing_mark;    // the write under way sets the change mark
+  long size;            // the file's length at the restore point
+  uint8_t* header;      // the header at the restore point (header size bytes)
 };
 
 // BlockFile state bits.
@@ -76,6 +89,7 @@ struct BlockFile {
   uint32_t* spare_stamp;    // era in which each slot was filled
   uint32_t spare_mask;
   uint32_t spare_era;       // slots of older eras hold nothing
+  BlkRestore restore;
 };
 
 extern BlockFile block_file_table[BLK_SLOTS];
@@ -147,5 +161,23 @@ int16_t blk_lock_handle(BlockFile* bf, BlkChange* change, uint16_t* state, int16
 // Unlocks the block file and clears the lock bits, keeping error_word.
 void blk_drop_handle_lock(BlockFile* bf, uint16_t* state);
 
-// Creates a block file holding only `header` (header_size bytes) and closes it.
+// Restore points (see BlkRestore). blk_set_restore_point records the file as
+// it stands, when the cache holds no unwritten change (else the point stays
+// unset and a failure cannot be undone); blk_restorable says whether nothing
+// the file held then has been overwritten since; blk_restore drops the
+// cache, cuts the file back to its old length, writes the old header and
+// makes it reach the disk. Every unlock clears the point.
+void blk_set_restore_point(BlockFile* bf);
+void blk_clear_restore_point(BlockFile* bf);
+bool blk_restorable(const BlockFile* bf);
+int16_t blk_restore(BlockFile* bf);
+// Writes the blocks of the running change that lie past the file's length at
+// the restore point, so that a full disk shows before any live block is
+// overwritten. Nothing is done without a restore point or with flushes off.
+int16_t blk_write_new_blocks(BlockFile* bf);
+// A file whose length ends inside a block takes no change: damage.
+int16_t blk_check_whole(BlockFile* bf);
+
+// Creates a block file holding only `header` (header_size bytes) and closes
+// it; when the header cannot be written the file made is deleted again.
 int16_t blk_create_file(const char* path, uint16_t header_size, uint16_t block_size, const void* header);

@@ -1,7 +1,11 @@
 // The free list of a block file: a stack of released blocks threaded through
 // their first 4 bytes (0 ends it), its head in header bytes 0-3. A free block
 // is zero but for its link. An empty list hands out the end block, which the
-// caller's first whole-block write appends.
+// caller's first whole-block write appends. A block is handed out from the
+// list only when it looks free: inside the file, zero after its link, its
+// link inside the file and not itself; anything else is damage, found
+// before a byte is written (a live block on the list would otherwise be
+// written over).
 #include <cstdlib>
 #include <cstring>
 
@@ -29,10 +33,17 @@ int16_t blk_alloc_block(BlockFile* bf, uint32_t* block) {
     error_word = 0;
     return 0;
   }
-  if (head >= bf->end_block) return blk_corrupt();
-  if (blk_get_block_field(bf, head, 0, link, 4) != 0) return -1;
-  uint32_t next = get_u32(link);
-  if (next >= bf->end_block || next == head) return blk_corrupt();
+  if (head >= bf->end_block) return blk_corrupt(head);
+  uint8_t* data = (uint8_t*)malloc(bf->block_size);
+  if (!data) return engine_fail(ERR_NO_MEMORY);
+  int16_t r = blk_get_block(bf, head, data);
+  uint32_t next = r == 0 ? get_u32(data) : 0;
+  bool looks_free = true;
+  for (uint16_t i = 4; r == 0 && i < bf->block_size && looks_free; ++i) looks_free = data[i] == 0;
+  free(data);
+  if (r != 0) return -1;
+  if (!looks_free || next >= bf->end_block || next == head) return blk_corrupt(head);
+  put_u32(link, next);
   if (blk_put_header_field(bf, 0, link, 4) != 0) return -1;
   *block = head;
   error_word = 0;

@@ -17,6 +17,7 @@ int16_t blk_find_end(BlockFile* bf);
 int16_t blk_os_read(BlockFile* bf, long offset, void* buffer, long count);
 int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count);
 bool blk_cache_is_clean(BlockFile* bf);
+int16_t blk_write_dirty(BlockFile* bf, bool new_only);
 
 // The spare store behind the block buffers (see BlockFile).
 void blk_spare_keep(BlockFile* bf, uint32_t block, const uint8_t* data);

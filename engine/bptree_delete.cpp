@@ -17,7 +17,7 @@ enum { THIS_NODE, LEFT_NODE, RIGHT_NODE, PARENT_NODE };
 
 // Right (the parent's child k) goes into left (child k - 1).
 static int16_t bpt_merge(IndexFile* ix, IndexNode* left, IndexNode* right, IndexNode* parent, int k) {
-  if (k < 1 || k > parent->count) return bpt_corrupt();
+  if (k < 1 || k > parent->count) return bpt_corrupt(parent->children[0]);
   bool leaf = bpt_is_leaf(left);
   uint32_t left_block = parent->children[k - 1], right_block = parent->children[k];
   if (!leaf) {
@@ -59,10 +59,10 @@ static int16_t bpt_shrink(IndexFile* ix, const IndexNode* root) {
 
 static int16_t read_sibling(IndexFile* ix, uint32_t block, IndexNode* sibling, const IndexNode* node,
                             bool is_right, uint32_t node_block) {
-  if (block != (is_right ? node->next : node->previous)) return bpt_corrupt();
+  if (block != (is_right ? node->next : node->previous)) return bpt_corrupt(node_block);
   if (bpt_node_read(ix, block, sibling) != 0) return -1;
   if ((is_right ? sibling->previous : sibling->next) != node_block || bpt_is_leaf(sibling) != bpt_is_leaf(node))
-    return bpt_corrupt();
+    return bpt_corrupt(block);
   return 0;
 }
 
@@ -77,7 +77,7 @@ static int16_t remove_level(IndexFile* ix, uint32_t level) {
   uint32_t parent_block = ix->path[level + 1].node;
   int s = ix->path[level + 1].slot;
   if (bpt_node_read(ix, parent_block, parent) != 0) return -1;
-  if (s < 1 || s > parent->count + 1 || parent->children[s - 1] != block) return bpt_corrupt();
+  if (s < 1 || s > parent->count + 1 || parent->children[s - 1] != block) return bpt_corrupt(parent_block);
   uint32_t left_block = s > 1 ? parent->children[s - 2] : 0;
   uint32_t right_block = s <= parent->count ? parent->children[s] : 0;
   IndexNode* left = &ix->work[LEFT_NODE];
@@ -93,7 +93,7 @@ static int16_t remove_level(IndexFile* ix, uint32_t level) {
   int16_t r;
   if (right_block != 0) r = bpt_merge(ix, node, right, parent, s);
   else if (left_block != 0) r = bpt_merge(ix, left, node, parent, s - 1);
-  else r = engine_fail(BLK_ERR_INTERNAL);
+  else r = engine_corrupt(BLK_ERR_INTERNAL, block);
   if (r != 0) return -1;
   bpt_node_copy(ix, node, parent);
   return 1;

@@ -11,8 +11,13 @@
 // layer, root, leaves and height that agree and lie inside the file. A
 // change runs under HDR_UPDATING as in the record layer; when an enclosing
 // change of the data file keeps its own mark on disk (guarded), the index
-// is made durable once at the end of its change. A change that fails
-// part-way leaves the mark set and the handle refusing further changes.
+// is made durable once at the end of its change. A change that fails before
+// it has overwritten anything the file held is undone from the block file's
+// restore point; one that fails after a live write leaves the mark set and
+// the handle refusing further changes. A file whose length ends inside a
+// node takes no change. The keyed database owns the changes of its indexes
+// (change.owned): it sets their restore points and judges a failure.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,9 +27,25 @@
 
 IndexFile index_file_table[BPT_SLOTS];
 
+// The states an open handle can be in (checked in debug builds), as for the
+// record layer; a cursor names a node and a slot at most one past its keys.
+static void assert_open_state(const IndexFile* ix) {
+  [[maybe_unused]] constexpr uint16_t known = BPT_READABLE | BPT_WRITABLE | BPT_LOCKED | BPT_WRITE_LOCKED | BPT_FAILED;
+  assert((ix->state & ~known) == 0 && (ix->state & BPT_READABLE));
+  assert(!(ix->state & BPT_WRITE_LOCKED) || ((ix->state & BPT_LOCKED) && (ix->state & BPT_WRITABLE)));
+  assert(!(ix->state & BPT_FAILED) || (ix->state & BPT_WRITABLE));
+  assert(ix->change.depth == 0 || (ix->state & BPT_WRITE_LOCKED));
+  assert(ix->cursor_node != 0 || ix->cursor_slot == 0);
+  assert(ix->cursor_node == 0 || (ix->cursor_slot >= 0 && ix->cursor_slot <= ix->cursor.count + 1));
+  assert(ix->header.height <= (uint32_t)BPT_MAX_HEIGHT);
+  assert(ix->block_file >= block_file_table && ix->block_file < block_file_table + BLK_SLOTS);
+  (void)ix;
+}
+
 int16_t bpt_check_handle(IndexFile* ix) {
   if (ix < index_file_table || ix >= index_file_table + BPT_SLOTS) return engine_fail(ERR_BAD_ARGUMENT);
   if ((ix->state & (BPT_READABLE | BPT_WRITABLE)) == 0) return engine_fail(BPT_ERR_NOT_OPEN);
+  assert_open_state(ix);
   return 0;
 }
 
@@ -104,8 +125,8 @@ int16_t bpt_reload_header(IndexFile* ix) {
   decode_header(b, &h);
   if (h.order != ix->header.order || h.key_size != ix->header.key_size ||
       !header_agrees(&h, ix->block_file->end_block))
-    return engine_fail(BPT_ERR_CORRUPT);
-  if (h.flags & HDR_UPDATING) return engine_fail(BPT_ERR_CORRUPT);
+    return engine_corrupt(BPT_ERR_CORRUPT, 0);
+  if (h.flags & HDR_UPDATING) return engine_corrupt(BPT_ERR_CORRUPT, 0);
   ix->header = h;
   ix->path[h.height] = NodeSlot{0, 0};
   return 0;
@@ -159,7 +180,7 @@ static int16_t judge_marked_header(IndexFile* ix) {
   if (blk_get_header_field(ix->block_file, 0, b, BPT_HEADER_SIZE) != 0) return -1;
   IndexFileHeader h;
   decode_header(b, &h);
-  if (h.order != ix->header.order || h.key_size != ix->header.key_size) return engine_fail(BPT_ERR_CORRUPT);
+  if (h.order != ix->header.order || h.key_size != ix->header.key_size) return engine_corrupt(BPT_ERR_CORRUPT, 0);
   h.flags &= (uint16_t)~HDR_UPDATING;
   if (!header_agrees(&h, ix->block_file->end_block)) h = IndexFileHeader{0, h.order, h.key_size, 0, 0, 0, 0, 0, 0};
   ix->header = h;
@@ -182,10 +203,10 @@ IndexFile* bpt_open(const char* path, const char* mode, int16_t segment_count, c
   memset(ix, 0, sizeof *ix);
   ix->block_file = bf;
   uint8_t b[BPT_HEADER_SIZE];
-  int16_t r = bf->end_block == 0 ? engine_fail(BPT_ERR_EOF) : blk_get_header_field(bf, 0, b, BPT_HEADER_SIZE);
+  int16_t r = bf->end_block == 0 ? engine_corrupt(BPT_ERR_EOF, 0) : blk_get_header_field(bf, 0, b, BPT_HEADER_SIZE);
   if (r == 0) {
     decode_header(b, &ix->header);
-    if (!sizes_fit(ix->header.order, ix->header.key_size)) r = engine_fail(BPT_ERR_CORRUPT);
+    if (!sizes_fit(ix->header.order, ix->header.key_size)) r = engine_corrupt(BPT_ERR_CORRUPT, 0);
   }
   if (r == 0) r = bpt_check_segments(ix->header.key_size, segment_count, segments);
   if (r == 0) {
@@ -236,8 +257,26 @@ int16_t bpt_lock(IndexFile* ix, int16_t type) {
   return 0;
 }
 
+int16_t bpt_undo_change(IndexFile* ix) {
+  int16_t code = error_word;
+  if (blk_restore(ix->block_file) != 0) return -1;
+  decode_header(ix->block_file->restore.header, &ix->header);
+  ix->header.flags &= (uint16_t)~HDR_UPDATING;
+  ix->path[ix->header.height] = NodeSlot{0, 0};
+  ix->state &= (uint16_t)~BPT_FAILED;
+  ix->change.depth = 0;
+  ix->change.mark_on_disk = false;
+  bpt_clear_cursor(ix);
+  error_word = code;
+  return 0;
+}
+
 void bpt_fail_change(IndexFile* ix) {
   int16_t code = error_word;
+  if (!ix->change.owned && blk_restorable(ix->block_file) && bpt_undo_change(ix) == 0) {
+    error_word = code;
+    return;
+  }
   ix->state |= BPT_FAILED;
   ix->change.depth = 0;
   ix->header.flags |= HDR_UPDATING;
@@ -251,6 +290,7 @@ int16_t bpt_begin_change(IndexFile* ix) {
   if (!(ix->state & BPT_WRITE_LOCKED)) return engine_fail(BPT_ERR_NOT_LOCKED);
   if (ix->state & BPT_FAILED) return engine_fail(BPT_ERR_CORRUPT);
   if (ix->change.depth == 0) {
+    if (!ix->change.owned) blk_set_restore_point(ix->block_file);
     ix->header.flags |= HDR_UPDATING;
     uint8_t b[BPT_HEADER_SIZE];
     encode_header(&ix->header, b);
@@ -278,6 +318,7 @@ int16_t bpt_end_change(IndexFile* ix) {
     bpt_fail_change(ix);
     return -1;
   }
+  if (!ix->change.owned) blk_clear_restore_point(ix->block_file);
   error_word = 0;
   return 0;
 }

@@ -17,7 +17,7 @@ enum { THIS_NODE, LEFT_NODE, RIGHT_NODE, PARENT_NODE };
 
 int16_t bpt_redistribute(IndexFile* ix, IndexNode* left, IndexNode* right, IndexNode* parent, int k,
                          uint32_t parent_block) {
-  if (k < 1 || k > parent->count) return bpt_corrupt();
+  if (k < 1 || k > parent->count) return bpt_corrupt(parent_block);
   bool leaf = bpt_is_leaf(left);
   bool toward_right = right->count < left->count;
   if (!leaf) {
@@ -35,13 +35,13 @@ int16_t bpt_redistribute(IndexFile* ix, IndexNode* left, IndexNode* right, Index
     return -1;
   size_t ks = (size_t)ix->header.key_size;
   if (leaf) {
-    if (right->count < 1) return bpt_corrupt();
+    if (right->count < 1) return bpt_corrupt(parent->children[k]);
     memcpy(bpt_key_at(ix, parent, k), bpt_key_at(ix, right, 1), ks);
   } else if (right->count < left->count) {
     memcpy(bpt_key_at(ix, parent, k), bpt_key_at(ix, left, left->count), ks);
     if (bpt_node_remove(ix, left, left->count) != 0) return -1;
   } else {
-    if (right->count < 1) return bpt_corrupt();
+    if (right->count < 1) return bpt_corrupt(parent->children[k]);
     memcpy(bpt_key_at(ix, parent, k), bpt_key_at(ix, right, 1), ks);
     right->children[0] = right->children[1];
     if (bpt_node_remove(ix, right, 1) != 0) return -1;
@@ -90,7 +90,7 @@ static int16_t bpt_split(IndexFile* ix, uint32_t b, IndexNode* node, IndexNode* 
 // A new root above the old one, holding the pending pair.
 static int16_t bpt_grow(IndexFile* ix, const KeyChild* pending) {
   uint32_t height = ix->header.height;
-  if (height >= (uint32_t)BPT_MAX_HEIGHT) return bpt_corrupt();
+  if (height >= (uint32_t)BPT_MAX_HEIGHT) return bpt_corrupt(ix->header.root);
   uint32_t nb;
   if (blk_alloc_block(ix->block_file, &nb) != 0) return -1;
   uint32_t old_root = ix->header.root;
@@ -153,14 +153,14 @@ static int16_t insert_level(IndexFile* ix, uint32_t level, KeyChild* pending, bo
   uint32_t parent_block = ix->path[level + 1].node;
   int s = ix->path[level + 1].slot;
   if (bpt_node_read(ix, parent_block, parent) != 0) return -1;
-  if (s < 1 || s > parent->count + 1 || parent->children[s - 1] != block) return bpt_corrupt();
+  if (s < 1 || s > parent->count + 1 || parent->children[s - 1] != block) return bpt_corrupt(parent_block);
   uint32_t right_block = s <= parent->count ? parent->children[s] : 0;
   uint32_t left_block = s > 1 ? parent->children[s - 2] : 0;
   if (right_block != 0) {
     IndexNode* right = &ix->work[RIGHT_NODE];
-    if (right_block != node->next) return bpt_corrupt();
+    if (right_block != node->next) return bpt_corrupt(block);
     if (bpt_node_read(ix, right_block, right) != 0) return -1;
-    if (right->previous != block || bpt_is_leaf(right) != bpt_is_leaf(node)) return bpt_corrupt();
+    if (right->previous != block || bpt_is_leaf(right) != bpt_is_leaf(node)) return bpt_corrupt(right_block);
     if (node->count + right->count <= 2 * (m - 1)) {
       if (bpt_redistribute(ix, node, right, parent, s, parent_block) != 0) return -1;
       if (level == 0) bpt_fix_cursor(ix, node, right);
@@ -169,9 +169,9 @@ static int16_t insert_level(IndexFile* ix, uint32_t level, KeyChild* pending, bo
   }
   if (left_block != 0) {
     IndexNode* left = &ix->work[LEFT_NODE];
-    if (left_block != node->previous) return bpt_corrupt();
+    if (left_block != node->previous) return bpt_corrupt(block);
     if (bpt_node_read(ix, left_block, left) != 0) return -1;
-    if (left->next != block || bpt_is_leaf(left) != bpt_is_leaf(node)) return bpt_corrupt();
+    if (left->next != block || bpt_is_leaf(left) != bpt_is_leaf(node)) return bpt_corrupt(left_block);
     if (left->count + node->count <= 2 * (m - 1)) {
       ix->path[level].slot = (int16_t)(ix->path[level].slot + left->count);
       if (bpt_redistribute(ix, left, node, parent, s - 1, parent_block) != 0) return -1;

@@ -14,7 +14,13 @@ int16_t bpt_check_handle(IndexFile* ix);   // 0, or -1 with 22 / -43
 int16_t bpt_check_segments(int16_t key_size, int16_t count, const KeySegment* segments);
 int16_t bpt_reload_header(IndexFile* ix);
 int16_t bpt_write_header(IndexFile* ix);   // header bytes 4..29 from the copy
+// A failed change: undone when nothing live was written and no enclosing
+// operation owns it, else the file stays marked and the handle refuses
+// changes. Keeps error_word.
 void bpt_fail_change(IndexFile* ix);
+// Undoes the running change from the block file's restore point; keeps
+// error_word on success, -1 when the file could not be put back.
+int16_t bpt_undo_change(IndexFile* ix);
 void bpt_clear_cursor(IndexFile* ix);
 
 inline uint16_t bpt_node_size(int32_t order, int32_t key_size) {

@@ -78,14 +78,14 @@ static void move_slots(IndexFile* ix, IndexNode* node, int i, int k) {
 int16_t bpt_node_shift(IndexFile* ix, IndexNode* node, int i, int k) {
   int n = node->count, m = bpt_order(ix);
   size_t ks = (size_t)ix->header.key_size;
-  if (i < 1 || i > n + 1) return bpt_corrupt();
+  if (i < 1 || i > n + 1) return bpt_corrupt(0);
   if (k > 0) {
-    if (n + k > m) return bpt_corrupt();
+    if (n + k > m) return bpt_corrupt(0);
     move_slots(ix, node, i, k);
     memset(bpt_key_at(ix, node, i), 0, (size_t)k * ks);
     memset(node->children + i, 0, (size_t)k * sizeof(uint32_t));
   } else if (k < 0) {
-    if (-k >= i) return bpt_corrupt();
+    if (-k >= i) return bpt_corrupt(0);
     move_slots(ix, node, i, k);
     memset(bpt_key_at(ix, node, n + k + 1), 0, (size_t)(-k) * ks);
     memset(node->children + n + k + 1, 0, (size_t)(-k) * sizeof(uint32_t));
@@ -101,7 +101,7 @@ int16_t bpt_node_insert(IndexFile* ix, IndexNode* node, int i, const KeyChild* p
 }
 
 int16_t bpt_node_remove(IndexFile* ix, IndexNode* node, int i) {
-  if (i < 1 || i > node->count) return bpt_corrupt();
+  if (i < 1 || i > node->count) return bpt_corrupt(0);
   return bpt_node_shift(ix, node, i + 1, -1);
 }
 
@@ -111,7 +111,7 @@ int16_t bpt_node_remove(IndexFile* ix, IndexNode* node, int i) {
 int16_t bpt_move_keys_right(IndexFile* ix, IndexNode* left, IndexNode* right, int k) {
   int n = left->count, rn = right->count, m = bpt_order(ix);
   size_t ks = (size_t)ix->header.key_size;
-  if (k < 0 || k > n || rn + k > m) return bpt_corrupt();
+  if (k < 0 || k > n || rn + k > m) return bpt_corrupt(0);
   memmove(bpt_key_at(ix, right, 1 + k), bpt_key_at(ix, right, 1), (size_t)rn * ks);
   memmove(right->children + k, right->children, (size_t)(rn + 1) * sizeof(uint32_t));
   memcpy(bpt_key_at(ix, right, 1), bpt_key_at(ix, left, n - k + 1), (size_t)k * ks);
@@ -128,7 +128,7 @@ int16_t bpt_move_keys_right(IndexFile* ix, IndexNode* left, IndexNode* right, in
 int16_t bpt_move_keys_left(IndexFile* ix, IndexNode* left, IndexNode* right, int k) {
   int n = left->count, rn = right->count, m = bpt_order(ix);
   size_t ks = (size_t)ix->header.key_size;
-  if (k < 0 || k > rn || n + k > m) return bpt_corrupt();
+  if (k < 0 || k > rn || n + k > m) return bpt_corrupt(0);
   memcpy(bpt_key_at(ix, left, n + 1), bpt_key_at(ix, right, 1), (size_t)k * ks);
   memcpy(left->children + n, right->children, (size_t)(k + 1) * sizeof(uint32_t));
   memmove(bpt_key_at(ix, right, 1), bpt_key_at(ix, right, k + 1), (size_t)(rn - k) * ks);
@@ -149,9 +149,9 @@ int16_t bpt_node_read(IndexFile* ix, uint32_t block, IndexNode* node) {
   node->previous = get_u32(b);
   node->next = get_u32(b + 4);
   node->count = (int16_t)get_u16(b + 8);
-  if (node->count < 0 || node->count > m - 1) return bpt_corrupt();
+  if (node->count < 0 || node->count > m - 1) return bpt_corrupt(block);
   if (node->previous >= end || node->next >= end || node->previous == block || node->next == block)
-    return bpt_corrupt();
+    return bpt_corrupt(block);
   memcpy(node->keys, b + BPT_NODE_HEAD, (size_t)(m - 1) * ks);
   memset(node->keys + (size_t)(m - 1) * ks, 0, ks);
   const uint8_t* c = b + BPT_NODE_HEAD + (size_t)(m - 1) * ks;
@@ -159,7 +159,7 @@ int16_t bpt_node_read(IndexFile* ix, uint32_t block, IndexNode* node) {
   node->children[m] = 0;
   if (!bpt_is_leaf(node)) {
     for (int i = 0; i <= node->count; ++i)
-      if (node->children[i] == 0 || node->children[i] >= end || node->children[i] == block) return bpt_corrupt();
+      if (node->children[i] == 0 || node->children[i] >= end || node->children[i] == block) return bpt_corrupt(block);
   }
   return 0;
 }
@@ -167,7 +167,7 @@ int16_t bpt_node_read(IndexFile* ix, uint32_t block, IndexNode* node) {
 int16_t bpt_node_write(IndexFile* ix, uint32_t block, const IndexNode* node) {
   int m = bpt_order(ix);
   size_t ks = (size_t)ix->header.key_size;
-  if (node->count < 0 || node->count > m - 1) return bpt_corrupt();
+  if (node->count < 0 || node->count > m - 1) return bpt_corrupt(block);
   uint8_t* b = ix->io_buffer;
   put_u32(b, node->previous);
   put_u32(b + 4, node->next);

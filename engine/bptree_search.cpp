@@ -53,7 +53,7 @@ int16_t bpt_search(IndexFile* ix, const uint8_t* key) {
     }
     if (node->count == 0 || bpt_is_leaf(node) != (level == 0)) {
       bpt_clear_cursor(ix);
-      return bpt_corrupt();
+      return bpt_corrupt(block);
     }
     int16_t slot;
     found = bpt_node_search(ix, node, key, &slot);
@@ -63,7 +63,7 @@ int16_t bpt_search(IndexFile* ix, const uint8_t* key) {
       block = node->children[slot - 1];
       if (block == 0) {
         bpt_clear_cursor(ix);
-        return bpt_corrupt();
+        return bpt_corrupt(ix->path[level].node);
       }
     }
   }
@@ -80,9 +80,9 @@ static int16_t read_checks(IndexFile* ix) {
 
 // Reads a leaf of the chain into the cursor copy.
 static int16_t read_leaf(IndexFile* ix, uint32_t block) {
-  if (block == 0) return bpt_corrupt();
+  if (block == 0) return bpt_corrupt(0);
   if (bpt_node_read(ix, block, &ix->cursor) != 0) return -1;
-  if (!bpt_is_leaf(&ix->cursor) || ix->cursor.count == 0) return bpt_corrupt();
+  if (!bpt_is_leaf(&ix->cursor) || ix->cursor.count == 0) return bpt_corrupt(block);
   return 0;
 }
 

@@ -8,11 +8,14 @@
 // A handle is free, open, locked (read) or write-locked. Locking takes the
 // data file first, then each index in field order; a lock that cannot be
 // had in full leaves the handle unlocked. A handle whose change failed
-// part-way refuses further changes (KDB_FAILED) until it is closed. After a
-// delete the data file stays marked (KDB_DELETE_HELD) until the next insert
+// part-way refuses further changes (KDB_FAILED) until it is closed; one that
+// failed before it had overwritten anything in any of its files is undone,
+// every file as it was (the handle owns the restore points of its files).
+// After a delete the data file stays marked (KDB_DELETE_HELD) until the next insert
 // has finished or the handle is unlocked, so that a replace interrupted
 // between its delete and its insert leaves a refused file, never a clean one
 // that lost the record.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,9 +24,26 @@
 
 KeyedDb keyed_db_table[KDB_SLOTS];
 
+// The states an open handle can be in (checked in debug builds): a write
+// lock is a lock of a writable handle, a lock holds the data file locked,
+// a delete held open holds the data file's change open, and a failed change
+// belongs to a writable handle.
+static void assert_open_state(const KeyedDb* db) {
+  [[maybe_unused]] constexpr uint16_t known =
+      KDB_READABLE | KDB_WRITABLE | KDB_LOCKED | KDB_WRITE_LOCKED | KDB_FAILED | KDB_DELETE_HELD;
+  assert((db->state & ~known) == 0 && (db->state & KDB_READABLE));
+  assert(!(db->state & KDB_WRITE_LOCKED) || ((db->state & KDB_LOCKED) && (db->state & KDB_WRITABLE)));
+  assert(!(db->state & KDB_LOCKED) || (db->record_file->state & SEQ_LOCKED));
+  assert(!(db->state & KDB_DELETE_HELD) || ((db->state & KDB_WRITE_LOCKED) && db->record_file->change.depth > 0));
+  assert(!(db->state & KDB_FAILED) || (db->state & KDB_WRITABLE));
+  assert(db->field_count > 0 && db->fields && db->indexes);
+  (void)db;
+}
+
 int16_t kdb_check_handle(KeyedDb* db) {
   if (db < keyed_db_table || db >= keyed_db_table + KDB_SLOTS) return engine_fail(ERR_BAD_ARGUMENT);
   if ((db->state & (KDB_READABLE | KDB_WRITABLE)) == 0) return engine_fail(KDB_ERR_NOT_OPEN);
+  assert_open_state(db);
   return 0;
 }
 
@@ -122,6 +142,7 @@ KeyedDb* kdb_open(const char* path, const char* mode, int16_t field_count, const
   }
   memset(db, 0, sizeof *db);
   db->record_file = rf;
+  rf->change.owned = true;
   if (kdb_check_fields(rf->header.record_size, field_count, fields) != 0 ||
       !record_size_matches(rf->header.record_size, field_count, fields)) {
     seq_close(rf);
@@ -150,6 +171,7 @@ KeyedDb* kdb_open(const char* path, const char* mode, int16_t field_count, const
     IndexFile* ix = bpt_open(fields[i].index_name, mode, 2, segments);
     if (!ix) {
       // A data file without its index is damaged, not missing.
+      if (error_word == ERR_NO_FILE) engine_corrupt(KDB_ERR_CORRUPT, 0);
       int16_t code = error_word == BPT_ERR_CORRUPT || error_word == ERR_NO_FILE ? KDB_ERR_CORRUPT : error_word;
       close_files(db, i);
       release(db);
@@ -157,6 +179,7 @@ KeyedDb* kdb_open(const char* path, const char* mode, int16_t field_count, const
       return nullptr;
     }
     ix->change.guarded = true;
+    ix->change.owned = true;
     db->indexes[i] = ix;
   }
   db->state = strcmp(mode, MODE_READ) == 0 ? KDB_READABLE : (KDB_READABLE | KDB_WRITABLE);

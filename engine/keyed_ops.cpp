@@ -8,6 +8,7 @@
 // it. Key sizes are checked before anything is written.
 #include <cstring>
 
+#include "engine/bptree_internal.h"
 #include "engine/byte_order.h"
 #include "engine/keyed_internal.h"
 #include "engine/record_internal.h"
@@ -45,7 +46,7 @@ static int16_t follow_cursor(KeyedDb* db, int16_t field) {
   if (ix->cursor_node == 0) return kdb_set_position(db, nullptr);
   if (bpt_get_key(ix, db->key_buffer) != 0) return -1;
   uint32_t position = get_u32(db->key_buffer + db->fields[field].length);
-  if (position == 0) return engine_fail(KDB_ERR_INTERNAL);
+  if (position == 0) return engine_corrupt(KDB_ERR_INTERNAL, ix->cursor_node);
   return kdb_set_position(db, &position);
 }
 
@@ -137,13 +138,53 @@ static int16_t value_taken(KeyedDb* db, int16_t field, const uint8_t* value) {
   return follow_cursor(db, field) == 0 ? 1 : -1;
 }
 
-// A change that failed part-way: the data file stays marked and the handle
-// refuses further changes.
+// Restore points of every file of a change, set when the change begins and
+// cleared when its last step has reached the disk.
+static void set_restore_points(KeyedDb* db) {
+  blk_set_restore_point(db->record_file->block_file);
+  for (int16_t i = 0; i < db->field_count; ++i)
+    if (db->indexes[i]) blk_set_restore_point(db->indexes[i]->block_file);
+}
+
+static void clear_restore_points(KeyedDb* db) {
+  blk_clear_restore_point(db->record_file->block_file);
+  for (int16_t i = 0; i < db->field_count; ++i)
+    if (db->indexes[i]) blk_clear_restore_point(db->indexes[i]->block_file);
+}
+
+// Undoes a failed change when none of its files has had a byte it held
+// overwritten: then every file is as it was before the change.
+static bool undo_change(KeyedDb* db) {
+  RecordFile* rf = db->record_file;
+  if (!blk_restorable(rf->block_file)) return false;
+  for (int16_t i = 0; i < db->field_count; ++i)
+    if (db->indexes[i] && !blk_restorable(db->indexes[i]->block_file)) return false;
+  for (int16_t i = 0; i < db->field_count; ++i)
+    if (db->indexes[i] && bpt_undo_change(db->indexes[i]) != 0) return false;
+  return seq_undo_change(rf) == 0;
+}
+
+// A failed change: undone when it had overwritten nothing, the files as they
+// were; otherwise the data file stays marked and the handle refuses further
+// changes.
 static int16_t change_failed(KeyedDb* db, int16_t code) {
+  error_word = code;
+  if (undo_change(db)) {
+    db->state &= (uint16_t)~KDB_DELETE_HELD;
+    return engine_fail(code);
+  }
   db->state |= KDB_FAILED;
   db->state &= (uint16_t)~KDB_DELETE_HELD;
   seq_fail_change(db->record_file);
   return engine_fail(code);
+}
+
+// Opens the change of an insert or a delete, unless a delete holds it open.
+static int16_t begin_change(KeyedDb* db) {
+  if (db->state & KDB_DELETE_HELD) return 0;
+  set_restore_points(db);
+  if (seq_begin_change(db->record_file) != 0) return change_failed(db, error_word);
+  return 0;
 }
 
 int16_t kdb_insert(KeyedDb* db, const void* record) {
@@ -159,8 +200,11 @@ int16_t kdb_insert(KeyedDb* db, const void* record) {
     if (taken < 0) return -1;
     if (taken == 1) return engine_fail(KDB_ERR_DUPLICATE);
   }
+  if (begin_change(db) != 0) return -1;
   if (seq_begin_change(rf) != 0) return change_failed(db, error_word);
   if (seq_insert(rf, r) != 0) return change_failed(db, error_word);
+  // The new record block reaches the file before any index node changes.
+  if (blk_write_new_blocks(rf->block_file) != 0) return change_failed(db, error_word);
   uint32_t position = rf->current;
   for (int16_t i = 0; i < db->field_count; ++i) {
     if (!db->indexes[i]) continue;
@@ -168,10 +212,9 @@ int16_t kdb_insert(KeyedDb* db, const void* record) {
     if (bpt_insert(db->indexes[i], db->key_buffer) != 0) return change_failed(db, error_word);
   }
   if (seq_end_change(rf) != 0) return change_failed(db, error_word);
-  if (db->state & KDB_DELETE_HELD) {
-    db->state &= (uint16_t)~KDB_DELETE_HELD;
-    if (seq_end_change(rf) != 0) return change_failed(db, error_word);
-  }
+  db->state &= (uint16_t)~KDB_DELETE_HELD;
+  if (seq_end_change(rf) != 0) return change_failed(db, error_word);
+  clear_restore_points(db);
   error_word = 0;
   return 0;
 }
@@ -181,15 +224,15 @@ int16_t kdb_delete(KeyedDb* db) {
   RecordFile* rf = db->record_file;
   if (rf->current == 0) return engine_fail(KDB_ERR_NO_RECORD);
   uint32_t position = rf->current;
-  if (!(db->state & KDB_DELETE_HELD)) {
-    if (seq_begin_change(rf) != 0) return change_failed(db, error_word);
-    db->state |= KDB_DELETE_HELD;
-  }
+  if (begin_change(db) != 0) return -1;
+  db->state |= KDB_DELETE_HELD;
   for (int16_t i = 0; i < db->field_count; ++i) {
     if (!db->indexes[i]) continue;
     build_key(db, i, rf->cursor.data, position);
-    if (bpt_delete(db->indexes[i], db->key_buffer) != 0)
-      return change_failed(db, error_word == BPT_ERR_NO_KEY ? KDB_ERR_CORRUPT : error_word);
+    if (bpt_delete(db->indexes[i], db->key_buffer) != 0) {
+      if (error_word == BPT_ERR_NO_KEY) engine_corrupt(KDB_ERR_CORRUPT, position);
+      return change_failed(db, error_word);
+    }
   }
   if (seq_delete(rf) != 0) return change_failed(db, error_word);
   error_word = 0;
@@ -206,7 +249,7 @@ int16_t kdb_sync_key_cursor(KeyedDb* db, int16_t field) {
   if (found < 0) return -1;
   if (found == 0) {
     bpt_set_cursor(ix, nullptr);
-    return engine_fail(KDB_ERR_CORRUPT);
+    return engine_corrupt(KDB_ERR_CORRUPT, rf->current);
   }
   error_word = 0;
   return 0;

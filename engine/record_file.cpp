@@ -10,10 +10,17 @@
 // lock, and every change writes bytes 4..19 back from it. A change runs
 // under HDR_UPDATING: the mark reaches the disk before any block of the
 // change, and is cleared only after every block of it has reached the disk.
-// A change that fails part-way leaves the mark set and the handle refusing
-// further changes (SEQ_FAILED) until it is closed. With flushes off the
+// A change that fails before it has overwritten anything the file held (a
+// failed allocation, damage found in the free list, a full disk while the
+// file grows) is undone: the file is cut back to its old length and its old
+// header, mark cleared, is written again. A change that fails after a live
+// write leaves the mark set and the handle refusing further changes
+// (SEQ_FAILED) until it is closed. A file whose length ends inside a block
+// takes no change. The keyed database owns the changes of its data file
+// (change.owned): it sets the restore point and judges a failure itself. With flushes off the
 // blocks of changes are held in the cache under a mark that stays on disk
 // (change.mark_on_disk) until the unlock writes them and then the cleared header.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,9 +30,25 @@
 
 RecordFile record_file_table[SEQ_SLOTS];
 
+// The states an open handle can be in (checked in debug builds): locked for
+// writing only when locked and writable, changes only under a write lock, a
+// failed change only on a writable handle, the cursor empty without a
+// current record.
+static void assert_open_state(const RecordFile* rf) {
+  [[maybe_unused]] constexpr uint16_t known = SEQ_READABLE | SEQ_WRITABLE | SEQ_LOCKED | SEQ_WRITE_LOCKED | SEQ_FAILED;
+  assert((rf->state & ~known) == 0 && (rf->state & SEQ_READABLE));
+  assert(!(rf->state & SEQ_WRITE_LOCKED) || ((rf->state & SEQ_LOCKED) && (rf->state & SEQ_WRITABLE)));
+  assert(!(rf->state & SEQ_FAILED) || (rf->state & SEQ_WRITABLE));
+  assert(rf->change.depth == 0 || (rf->state & SEQ_WRITE_LOCKED));
+  assert(rf->current != 0 || (rf->cursor.next == 0 && rf->cursor.previous == 0));
+  assert(rf->block_file >= block_file_table && rf->block_file < block_file_table + BLK_SLOTS);
+  (void)rf;
+}
+
 int16_t seq_check_handle(RecordFile* rf) {
   if (rf < record_file_table || rf >= record_file_table + SEQ_SLOTS) return engine_fail(ERR_BAD_ARGUMENT);
   if ((rf->state & (SEQ_READABLE | SEQ_WRITABLE)) == 0) return engine_fail(SEQ_ERR_NOT_OPEN);
+  assert_open_state(rf);
   return 0;
 }
 
@@ -73,8 +96,8 @@ int16_t seq_reload_header(RecordFile* rf) {
   uint32_t end = rf->block_file->end_block;
   if (h.record_size != rf->header.record_size || h.first >= end || h.last >= end ||
       (h.first == 0) != (h.last == 0) || (h.flags & ~HDR_UPDATING) != 0)
-    return seq_corrupt();
-  if (h.flags & HDR_UPDATING) return seq_corrupt();
+    return seq_corrupt(0);
+  if (h.flags & HDR_UPDATING) return seq_corrupt(0);
   rf->header = h;
   return 0;
 }
@@ -108,7 +131,7 @@ static int16_t judge_marked_header(RecordFile* rf) {
   if (blk_get_header_field(rf->block_file, 0, b, SEQ_HEADER_SIZE) != 0) return -1;
   RecordFileHeader h;
   decode_header(b, &h);
-  if (h.record_size != rf->header.record_size) return seq_corrupt();
+  if (h.record_size != rf->header.record_size) return seq_corrupt(0);
   h.flags &= (uint16_t)~HDR_UPDATING;
   rf->header = h;
   return 0;
@@ -132,7 +155,7 @@ RecordFile* seq_open(const char* path, const char* mode) {
   int16_t r = blk_get_header_field(bf, 0, b, SEQ_HEADER_SIZE);
   if (r == 0) {
     decode_header(b, &rf->header);
-    if (!record_size_fits(rf->header.record_size)) r = seq_corrupt();
+    if (!record_size_fits(rf->header.record_size)) r = seq_corrupt(0);
   }
   if (r == 0) {
     uint16_t block = (uint16_t)(rf->header.record_size + 8);
@@ -193,8 +216,25 @@ int16_t seq_lock(RecordFile* rf, int16_t type) {
   return 0;
 }
 
+int16_t seq_undo_change(RecordFile* rf) {
+  int16_t code = error_word;
+  if (blk_restore(rf->block_file) != 0) return -1;
+  decode_header(rf->block_file->restore.header, &rf->header);
+  rf->header.flags &= (uint16_t)~HDR_UPDATING;
+  rf->state &= (uint16_t)~SEQ_FAILED;
+  rf->change.depth = 0;
+  rf->change.mark_on_disk = false;
+  seq_clear_cursor_record(rf);
+  error_word = code;
+  return 0;
+}
+
 void seq_fail_change(RecordFile* rf) {
   int16_t code = error_word;
+  if (!rf->change.owned && blk_restorable(rf->block_file) && seq_undo_change(rf) == 0) {
+    error_word = code;
+    return;
+  }
   rf->state |= SEQ_FAILED;
   rf->change.depth = 0;
   rf->header.flags |= HDR_UPDATING;
@@ -207,6 +247,7 @@ int16_t seq_begin_change(RecordFile* rf) {
   if (!(rf->state & SEQ_WRITE_LOCKED)) return engine_fail(SEQ_ERR_NOT_LOCKED);
   if (rf->state & SEQ_FAILED) return engine_fail(SEQ_ERR_CORRUPT);
   if (rf->change.depth == 0) {
+    if (!rf->change.owned) blk_set_restore_point(rf->block_file);
     rf->header.flags |= HDR_UPDATING;
     uint8_t b[SEQ_HEADER_SIZE];
     encode_header(&rf->header, b);
@@ -234,6 +275,7 @@ int16_t seq_end_change(RecordFile* rf) {
     seq_fail_change(rf);
     return -1;
   }
+  if (!rf->change.owned) blk_clear_restore_point(rf->block_file);
   error_word = 0;
   return 0;
 }

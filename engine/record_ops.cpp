@@ -17,7 +17,7 @@ int16_t seq_read_block(RecordFile* rf, uint32_t block) {
   if (blk_get_block(rf->block_file, block, rf->io_buffer) != 0) return -1;
   uint32_t next = get_u32(rf->io_buffer), previous = get_u32(rf->io_buffer + 4);
   uint32_t end = rf->block_file->end_block;
-  if (next >= end || previous >= end || next == block || previous == block) return seq_corrupt();
+  if (next >= end || previous >= end || next == block || previous == block) return seq_corrupt(block);
   rf->cursor.next = next;
   rf->cursor.previous = previous;
   memcpy(rf->cursor.data, rf->io_buffer + 8, size);
@@ -114,7 +114,7 @@ int16_t seq_next(RecordFile* rf) {
     error_word = 0;
     return 0;
   }
-  if (++rf->walk_steps > rf->block_file->end_block) return seq_corrupt();
+  if (++rf->walk_steps > rf->block_file->end_block) return seq_corrupt(target);
   if (seq_read_block(rf, target) != 0) {
     int16_t code = error_word;
     seq_clear_cursor_record(rf);

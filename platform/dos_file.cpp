@@ -126,28 +126,46 @@ static bool resolve_or_fail(const char* name, char* path, int size) {
   return dos_resolve(name, path, size) == 0;
 }
 
+// Opens without waiting (a FIFO or a device never holds the open up) and
+// keeps the handle only for a regular file; anything else is refused as
+// access denied. The handle then blocks as usual.
+static int open_regular(const char* path, int flags) {
+  int fd = open(path, flags | O_NONBLOCK, 0666);
+  if (fd < 0) return fail_errno();
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    dos_error = DOS_EACCES;
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 int dos_open(const char* name, int mode) {
   char path[1024];
   if (!resolve_or_fail(name, path, sizeof path)) return -1;
   int flags = O_CLOEXEC;
   if (mode == DOS_READ) flags |= O_RDONLY;
   else if (mode == DOS_READWRITE) flags |= O_RDWR;
-  else if (mode == DOS_TRUNCATE) flags |= O_RDWR | O_CREAT | O_TRUNC;
+  else if (mode == DOS_TRUNCATE) flags |= O_RDWR | O_CREAT;
   else {
     dos_error = DOS_EINVAL;
     return -1;
   }
-  int fd = open(path, flags, 0666);
-  if (fd < 0) return fail_errno();
+  int fd = open_regular(path, flags);
+  if (fd >= 0 && mode == DOS_TRUNCATE && ftruncate(fd, 0) != 0) {
+    fail_errno();
+    close(fd);
+    return -1;
+  }
   return fd;
 }
 
 int dos_create_new(const char* name) {
   char path[1024];
   if (!resolve_or_fail(name, path, sizeof path)) return -1;
-  int fd = open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return fail_errno();
-  return fd;
+  return open_regular(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
 }
 
 int dos_close(int handle) {
@@ -229,6 +247,13 @@ long dos_size(int handle) {
   struct stat st;
   if (fstat(handle, &st) != 0) return fail_errno();
   return (long)st.st_size;
+}
+
+int dos_truncate(int handle, long size) {
+  while (ftruncate(handle, (off_t)size) != 0) {
+    if (errno != EINTR) return fail_errno();
+  }
+  return 0;
 }
 
 int dos_lock(int handle, int kind) {

@@ -30,6 +30,7 @@ long dos_read_at(int handle, long offset, void* buf, long count);         // byt
 long dos_write_at(int handle, long offset, const void* buf, long count);  // bytes written
 int dos_sync(int handle);                            // data reaches the disk
 long dos_size(int handle);
+int dos_truncate(int handle, long size);           // the file ends at size bytes
 
 constexpr int DOS_LOCK_NONE = 0;
 constexpr int DOS_LOCK_SHARED = 1;
