@@ -5,11 +5,16 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/frame/program_build.h"
 #include "framework/windows/mouse_help.h"
 
 void draw_mouse_help_frame(int16_t x, int16_t y);
 
-// Family painters, each called with the code and the box's corner.
+// The shared dispatcher, named by the build records.
+void shared_show_mouse_help(int16_t code, int16_t x, int16_t y);
+
+// Family painters, each called with the code and the box's corner; the
+// dispatcher reaches those of the build record's mouse-help family.
 void draw_menu_box_prompt(int16_t code, int16_t x, int16_t y);
 void draw_icon_prompt(int16_t code, int16_t x, int16_t y);
 void draw_mouse_button_prompt(int16_t code, int16_t x, int16_t y);
@@ -39,3 +44,14 @@ void clear_prompt_area(int16_t x, int16_t y);
 
 // The entry of `code` in a table, or nullptr.
 const PromptText* find_prompt_text(const PromptText* table, int count, int16_t code);
+
+// The help routines' build of the family, whole.
+inline constexpr MouseHelpFamily SHARED_MOUSE_HELP = {
+    .show_mouse_help = shared_show_mouse_help,
+    .draw_menu_box_prompt = draw_menu_box_prompt,
+    .draw_icon_prompt = draw_icon_prompt,
+    .draw_key_prompt = draw_key_prompt,
+    .draw_list_prompt = draw_list_prompt,
+    .draw_phase_menu_prompt = draw_phase_menu_prompt,
+    .draw_phase_info_prompt = draw_phase_info_prompt,
+};

@@ -1,6 +1,6 @@
 // The prompt painters of this build for the header icons and utility
 // buttons, the keys and keycons, and the lists' scroll bars. A program with
-// texts of its own has its own build of these three painters.
+// texts of its own names its own painters in its build record.
 #include "framework/frame/run_state.h"
 #include "help/mouse_help.h"
 

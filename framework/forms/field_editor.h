@@ -6,9 +6,9 @@
 // first, then command_key, prev_field_request, picked_field, field_buffer.
 //
 // A program's build of the editor is the shared routine edit_field_with
-// given its own FieldEditorBuild, or a loop of its own made of the steps
-// below (editor_begin, editor_draw_cursor, editor_handle_key ...) plus its
-// differences.
+// given its own FieldEditorBuild (named by its build record), or a loop of
+// its own made of the steps below (editor_begin, editor_draw_cursor,
+// editor_handle_key ...) plus its differences.
 #pragma once
 #include <cstdint>
 
@@ -56,11 +56,23 @@ struct BarKeyZone {
   int16_t x1, x2;
 };
 
+struct EditorCall;
+
+// The mouse zones of one kind of screen: its clicks (ZONE_MISSED when the
+// click is not on its screens or zones) and its prompts while mouse help is
+// on (nothing off its screens). nullptr: the row has none of that kind.
+struct EditorScreenRow {
+  int16_t (*click)(EditorCall* call, int16_t x, int16_t y);
+  void (*hover)(EditorCall* call, int16_t x, int16_t y);
+};
+
 struct FieldEditorBuild {
   const BarKeyZone* bar_zones;
   int16_t bar_zone_count;
   const int16_t* digit_screens;    // screens that take only digits
   int16_t digit_screen_count;
+  const EditorScreenRow* screens;  // clicks tried in this order; prompts likewise
+  int16_t screen_count;
 };
 
 extern const FieldEditorBuild shared_field_editor;
@@ -140,6 +152,24 @@ int16_t editor_click(EditorCall* call, int16_t x, int16_t y);
 int16_t editor_click_header(EditorCall* call, int16_t x, int16_t y);
 int16_t editor_click_bar(EditorCall* call, int16_t x, int16_t y);
 void editor_hover(EditorCall* call, int16_t x, int16_t y);
+
+// The rows of the framework's screens (field_editor_table.h names them).
+int16_t editor_click_day_lines(EditorCall* call, int16_t x, int16_t y);
+void editor_hover_day_screens(EditorCall* call, int16_t x, int16_t y);
+int16_t editor_click_phase_fields(EditorCall* call, int16_t x, int16_t y);
+void editor_hover_phase_fields(EditorCall* call, int16_t x, int16_t y);
+
+// The bar-key prompts of the phase screens, the program's own: shown while
+// the pointer is on the bar and no prompt is open, erased when it leaves the
+// key; each returns the new hover code. Entry screens end in 1 (hover codes
+// 911..915), edit screens in 2 (921..927).
+struct PhaseKeyPrompts {
+  int16_t (*show_entry)(int16_t x, int16_t hover);
+  int16_t (*clear_entry)(int16_t x, int16_t y, int16_t hover);
+  int16_t (*show_edit)(int16_t x, int16_t hover);
+  int16_t (*clear_edit)(int16_t x, int16_t y, int16_t hover);
+};
+void editor_hover_phase_keys(EditorCall* call, int16_t x, int16_t y, const PhaseKeyPrompts* prompts);
 
 // Accessories: k 1 tickler, 2 calendar, 3 phone dialer.
 void editor_open_accessory(EditorCall* call, int16_t k);

@@ -11,7 +11,7 @@
 #include "framework/menus/command_bar.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/windows/mouse_help.h"
-#include "framework/forms/planner_handlers.h"
+#include "framework/forms/form_zones.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
 #include "framework/windows/screen_stash.h"

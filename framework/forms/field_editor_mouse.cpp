@@ -1,13 +1,13 @@
-// The field editor's mouse: the click dispatch (day-screen lines, phase-screen
-// fields, header icons, accessory icons, bar keys; the first zone that
-// matches wins) and the hover dispatch while mouse help is on.
+// The field editor's mouse: the click dispatch (the screen rows of the
+// build's table, then header icons, accessory icons, bar keys; the first
+// zone that matches wins) and the hover dispatch while mouse help is on
+// (the screen rows, then the header icons).
 #include "framework/forms/field_editor.h"
 #include "framework/forms/form_zones.h"
 #include "framework/windows/icons.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/windows/mouse_help.h"
 #include "framework/frame/params.h"
-#include "framework/forms/planner_handlers.h"
 #include "framework/forms/popups.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
@@ -36,7 +36,9 @@ int16_t accessory_icon_at(int16_t x, int16_t y) {
   return 0;
 }
 
-int16_t click_day_screen(EditorCall* call, int16_t x, int16_t y) {
+}  // namespace
+
+int16_t editor_click_day_lines(EditorCall* call, int16_t x, int16_t y) {
   const int16_t calendar = (screen_code == 711 || screen_code == 712) && within(x, 80, 600) && within(y, 80, 283);
   const int16_t tickler = (screen_code == 811 || screen_code == 812) && within(x, 150, 585) && within(y, 80, 276);
   if (!calendar && !tickler) return ZONE_MISSED;
@@ -50,7 +52,7 @@ int16_t click_day_screen(EditorCall* call, int16_t x, int16_t y) {
   return ZONE_HANDLED;
 }
 
-int16_t click_phase_screen(EditorCall* call, int16_t x, int16_t y) {
+int16_t editor_click_phase_fields(EditorCall* call, int16_t x, int16_t y) {
   if (!phase_screen()) return ZONE_MISSED;
   const int16_t picked = click_phase_fields(x, y);
   if (picked < 0) return ZONE_MISSED;
@@ -65,7 +67,23 @@ int16_t click_phase_screen(EditorCall* call, int16_t x, int16_t y) {
   return ZONE_EXIT;
 }
 
-}  // namespace
+void editor_hover_phase_keys(EditorCall* call, int16_t x, int16_t y, const PhaseKeyPrompts* prompts) {
+  if (!phase_screen() || keycon_display == KEYCONS_HIDDEN) return;
+  const int16_t entry = phase_entry_screen();
+  const int16_t own = entry ? (call->hover >= 911 && call->hover <= 915) : (call->hover >= 921 && call->hover <= 927);
+  if (call->hover == 0 && within(y, 293, 324))
+    call->hover = entry ? prompts->show_entry(x, call->hover) : prompts->show_edit(x, call->hover);
+  else if (own)
+    call->hover = entry ? prompts->clear_entry(x, y, call->hover) : prompts->clear_edit(x, y, call->hover);
+}
+
+void editor_hover_phase_fields(EditorCall* call, int16_t x, int16_t y) {
+  if (phase_screen()) call->hover = hover_phase_fields(x, y, call->hover);
+}
+
+void editor_hover_day_screens(EditorCall* call, int16_t x, int16_t y) {
+  if (screen_code > 700 && screen_code < 900) call->hover = hover_day_screens(x, y, call->hover);
+}
 
 int16_t editor_click_header(EditorCall* call, int16_t x, int16_t y) {
   if (!within(y, 45, 73) && !within(y, 305, 333)) return ZONE_MISSED;
@@ -171,26 +189,22 @@ int16_t editor_click_bar(EditorCall* call, int16_t x, int16_t y) {
 }
 
 int16_t editor_click(EditorCall* call, int16_t x, int16_t y) {
-  int16_t r = click_day_screen(call, x, y);
-  if (r == ZONE_MISSED) r = click_phase_screen(call, x, y);
+  int16_t r = ZONE_MISSED;
+  for (int16_t i = 0; i < call->build->screen_count && r == ZONE_MISSED; ++i) {
+    const EditorScreenRow& row = call->build->screens[i];
+    if (row.click) r = row.click(call, x, y);
+  }
   if (r == ZONE_MISSED) r = editor_click_header(call, x, y);
   if (r == ZONE_MISSED) r = editor_click_bar(call, x, y);
   return r;
 }
 
+// A key that arrives between two rows ends the hover at once.
 void editor_hover(EditorCall* call, int16_t x, int16_t y) {
-  if (phase_screen() && keycon_display != KEYCONS_HIDDEN) {
-    const int16_t entry = phase_entry_screen();
-    const int16_t own = entry ? (call->hover >= 911 && call->hover <= 915) : (call->hover >= 921 && call->hover <= 927);
-    if (call->hover == 0 && within(y, 293, 324))
-      call->hover = entry ? show_plan_entry_key_help(x, call->hover) : show_plan_edit_key_help(x, call->hover);
-    else if (own)
-      call->hover = entry ? clear_plan_entry_key_help(x, y, call->hover) : clear_plan_edit_key_help(x, y, call->hover);
+  for (int16_t i = 0; i < call->build->screen_count; ++i) {
+    const EditorScreenRow& row = call->build->screens[i];
+    if (row.hover) row.hover(call, x, y);
+    if (kbd_hit()) return;
   }
-  if (kbd_hit()) return;
-  if (phase_screen()) call->hover = hover_phase_fields(x, y, call->hover);
-  if (kbd_hit()) return;
-  if (screen_code > 700 && screen_code < 900) call->hover = hover_day_screens(x, y, call->hover);
-  if (kbd_hit()) return;
   call->hover = hover_editor_icons(x, y, call->hover);
 }

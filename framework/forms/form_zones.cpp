@@ -167,7 +167,7 @@ void wait_for_release() {
 
 }  // namespace
 
-int16_t hover_editor_icons(int16_t x, int16_t y, int16_t hover) {
+int16_t shared_hover_editor_icons(int16_t x, int16_t y, int16_t hover) {
   if (kbd_hit()) return hover;
   bool hidden = keycon_display == KEYCONS_HIDDEN;
   if (hover == 0) {

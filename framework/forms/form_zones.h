@@ -4,8 +4,14 @@
 #pragma once
 #include <cstdint>
 
-// Header-icon prompts; returns the new hover code (0 = no box shown).
+// Header-icon prompts; returns the new hover code (0 = no box shown). The
+// entry point calls the build record's routine (shared_hover_editor_icons
+// unless the program has its own).
 int16_t hover_editor_icons(int16_t x, int16_t y, int16_t hover);
+
+// A right click on the header while a field is edited: the build record's
+// routine.
+void click_editor_icons(int16_t x, int16_t y);
 
 // Day-screen prompts (screen codes 711, 712, 811, 812); the new hover code.
 int16_t hover_day_screens(int16_t x, int16_t y, int16_t hover);

@@ -22,8 +22,8 @@ void show_return_message(int16_t program);
 [[noreturn]] void fatal_exit();
 void clean_videobuf();
 
-// The return of the planner, the expense and the call report programs,
-// defined by each of them.
+// The running program's return to the shell, the routine its build record
+// names (frame/program_build.h).
 [[noreturn]] void return_to_shell(int16_t after_error);
 
 // ---- Shared steps of the start-up sequence ----

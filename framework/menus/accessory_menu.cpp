@@ -293,7 +293,7 @@ int16_t choose(MenuRun& run, int16_t k) {
 
 }  // namespace
 
-int16_t run_main_menu() {
+int16_t shared_run_main_menu() {
   MenuRun run = {current_menu_form(), 0, 0, 0, 0, {0, 0, 0, 0}, 0, 4};
   command_key = 0;
   setup_screen_pointer(10, 40, 630, 340, 620, 280);

@@ -23,4 +23,7 @@ struct DbErrorBuild {
 // 3 Closing, 4 Creating; 60..64 Help, 70..74 Organizer Parameters,
 // 80..84 Product; 250 not enough memory for the accessory windows.
 void show_db_error_from(const DbErrorBuild* build, int16_t code);
+
+// The framework's names and rows (the planner and the shared accessories).
+extern const DbErrorBuild framework_db_errors;
 void show_db_missing_from(const DbErrorBuild* build, int16_t which);

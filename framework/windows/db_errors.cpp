@@ -1,5 +1,7 @@
-// The framework's build of the database error boxes: the database names and
-// special rows of the sales cycle planner and the shared accessories.
+// The shared build of the database error boxes, over the names and special
+// rows of the running program's build record, and the framework's names and
+// rows: those of the sales cycle planner and the shared accessories.
+#include "framework/frame/program_build.h"
 #include "framework/windows/db_error_table.h"
 #include "framework/windows/screen.h"
 
@@ -34,10 +36,10 @@ const DbName missing[] = {
 
 constexpr int count_of(const auto& table) { return static_cast<int>(sizeof table / sizeof table[0]); }
 
+}  // namespace
+
 const DbErrorBuild framework_db_errors = {databases, count_of(databases), specials, count_of(specials),
                                           missing, count_of(missing)};
 
-}  // namespace
-
-void show_db_error(int16_t code) { show_db_error_from(&framework_db_errors, code); }
-void show_db_missing(int16_t which) { show_db_missing_from(&framework_db_errors, which); }
+void shared_show_db_error(int16_t code) { show_db_error_from(program_build.messages.db_errors, code); }
+void shared_show_db_missing(int16_t which) { show_db_missing_from(program_build.messages.db_errors, which); }

@@ -1,5 +1,6 @@
-// The catalogue of the framework's build of show_message. A program's own
-// build may search its rows first and then these.
+// The framework's catalogue of show_message (the planner's and the shared
+// accessories' rows). A program's own catalogue may search its rows first
+// and then these.
 #pragma once
 #include "framework/windows/message_table.h"
 

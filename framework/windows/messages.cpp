@@ -1,13 +1,14 @@
-// The framework's build of the message routines: show_message over the
-// framework catalogue, the start and area-code message, and the painter of
-// the influencer lines of message 314.
+// The shared build of the message routines: show_message over the catalogue
+// of the running program's build record, the start and area-code message,
+// and the painter of the influencer lines of message 314.
+#include "framework/frame/program_build.h"
 #include "framework/windows/message_rows.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
 #include "platform/display.h"
 #include "platform/text.h"
 
-void show_message(int16_t code) { show_message_from(&framework_messages, code); }
+void shared_show_message(int16_t code) { show_message_from(program_build.messages.catalogue, code); }
 
 void draw_not_influencer_text(int16_t box_x, int16_t box_y) {
   set_text_style(STYLE_LINE, 3);
@@ -29,7 +30,7 @@ void draw_embossed(int16_t y, const char* text) {
 
 }  // namespace
 
-void show_start_message(int16_t code) {
+void shared_show_start_message(int16_t code) {
   if (code == 201) {
     gfx_copy_block(1, 0, 0, BOX_W, BOX_H, 0, BOX_X, BOX_Y);
     return;

@@ -1,19 +1,6 @@
-// TORVA9, the calendar as a program of its own: the start-up sequence, the
-// decoding of its argument vector and the shared return to the shell. An
-// import run (launch code "49") hands its flag back in the return vector.
-#include "framework/frame/frame.h"
-#include "framework/frame/run_state.h"
-#include "platform/dos_process.h"
+// The process entry of TORVA9 and the binding of its build record.
+#include "programs/calendar/calendar_build.h"
 
-static void calendar_main(int argc, char** argv) {
-  frame_start(argc, argv, "TORVA9.EXE", 9, PROGRAM_CALENDAR);
-  standalone_accessory = 9;
-  accessory_active[1] = 0;
-  calendar_date_moved = 0;
-  receive_accessory_vector(argc, argv, &calendar_entry_kind);
-  dos_heap_minimise();
-  traps_off();
-  return_to_shell_from_module(0);
-}
+const ProgramBuild& program_build = calendar_build;
 
 int main(int argc, char** argv) { calendar_main(argc, argv); }

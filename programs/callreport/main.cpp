@@ -1,27 +1,6 @@
-// TORVA7, the sales call report program: the start-up sequence, the
-// decoding of its argument vector with the customer name, and its return to
-// the shell.
-#include "framework/frame/frame.h"
-#include "framework/frame/run_state.h"
-#include "platform/dos_process.h"
+// The process entry of TORVA7 and the binding of its build record.
+#include "programs/callreport/callreport_build.h"
 
-// Blanks travel as 0x1F in the customer name; this many bytes of the slot
-// get them back.
-constexpr int16_t NAME_BLANK_LIMIT = 70;
-
-void return_to_shell(int16_t after_error) { leave_to_shell_from(PROGRAM_CALLREPORT, 19, after_error); }
-
-static void call_report_main(int argc, char** argv) {
-  frame_start(argc, argv, "TORVA7.EXE", 7, PROGRAM_CALLREPORT);
-  temp_list_count = 0;
-  run_mode = shell_arg_number(argc, argv, 3);
-  mouse_help_on = shell_arg_number(argc, argv, 4);
-  printer_state = shell_arg_number(argc, argv, 5);
-  pointer_shape = shell_arg_number(argc, argv, 8);
-  set_entry_kind(&entry_kind);
-  receive_customer_name(argc, argv, NAME_BLANK_LIMIT);
-  dos_heap_minimise();
-  return_to_shell(0);
-}
+const ProgramBuild& program_build = callreport_build;
 
 int main(int argc, char** argv) { call_report_main(argc, argv); }

@@ -1,9 +1,10 @@
 // The planner's handlers that the field editor calls while a phase screen is
 // edited: the prompts of the bottom bar's keys and the clicks on the header
 // icons (printer availability, and the accessory icons switched between
-// picture and key cap).
-#include "framework/forms/planner_handlers.h"
+// picture and key cap). The planner's build record names them.
+#include "programs/planner/planner_build.h"
 
+#include "framework/forms/field_editor.h"
 #include "framework/windows/mouse_help.h"
 #include "framework/forms/popups.h"
 #include "framework/frame/printing.h"
@@ -64,8 +65,6 @@ bool review_screen() {
 
 bool day_screen() { return screen_code == 711 || screen_code == 712 || screen_code == 811 || screen_code == 812; }
 
-}  // namespace
-
 int16_t show_plan_entry_key_help(int16_t x, int16_t hover) {
   return show_key_help(entry_keys, 5, ENTRY_STATE, x, hover);
 }
@@ -82,7 +81,16 @@ int16_t clear_plan_edit_key_help(int16_t x, int16_t y, int16_t hover) {
   return clear_key_help(edit_keys, 7, EDIT_STATE, x, y, hover);
 }
 
-void click_editor_icons(int16_t x, int16_t y) {
+const PhaseKeyPrompts plan_key_prompts = {show_plan_entry_key_help, clear_plan_entry_key_help,
+                                          show_plan_edit_key_help, clear_plan_edit_key_help};
+
+}  // namespace
+
+void hover_plan_bar_keys(EditorCall* call, int16_t x, int16_t y) {
+  editor_hover_phase_keys(call, x, y, &plan_key_prompts);
+}
+
+void click_plan_editor_icons(int16_t x, int16_t y) {
   if (review_screen() && inside(x, y, 485, 45, 525, 73)) {
     toggle_printer_availability(10);
     return;

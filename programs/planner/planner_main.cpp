@@ -16,6 +16,7 @@
 #include "platform/dos_file.h"
 #include "platform/dos_process.h"
 #include "programs/planner/phase_screens.h"
+#include "programs/planner/planner_build.h"
 #include "programs/planner/plan_list.h"
 #include "programs/planner/plan_records.h"
 #include "programs/planner/plan_report.h"
@@ -98,4 +99,4 @@ int16_t planner_main(int argc, char** argv) {
   return_to_shell(0);
 }
 
-void return_to_shell(int16_t after_error) { leave_to_shell_from(PROGRAM_PLANNER, MSG_RETURNING, after_error); }
+void planner_return_to_shell(int16_t after_error) { leave_to_shell_from(PROGRAM_PLANNER, MSG_RETURNING, after_error); }

@@ -1,20 +1,6 @@
-// TORVA10, the activity tickler as a program of its own: the start-up
-// sequence, the decoding of its argument vector and the shared return to
-// the shell. An import run (launch code "49") hands its flag back in the
-// return vector.
-#include "framework/frame/frame.h"
-#include "framework/frame/run_state.h"
-#include "platform/dos_process.h"
+// The process entry of TORVA10 and the binding of its build record.
+#include "programs/tickler/tickler_build.h"
 
-static void tickler_main(int argc, char** argv) {
-  frame_start(argc, argv, "TORVA10.EXE", 10, PROGRAM_TICKLER);
-  standalone_accessory = 9;
-  accessory_active[0] = 0;
-  tickler_date_moved = 0;
-  receive_accessory_vector(argc, argv, &tickler_entry_kind);
-  dos_heap_minimise();
-  traps_off();
-  return_to_shell_from_module(0);
-}
+const ProgramBuild& program_build = tickler_build;
 
 int main(int argc, char** argv) { tickler_main(argc, argv); }

@@ -97,6 +97,8 @@ void print_form() {
 
 }  // namespace
 
+const ProgramBuild& program_build = formtest_build;
+
 int main(int argc, char** argv) {
   platform_init();
   start_graphics();

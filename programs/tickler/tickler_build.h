@@ -1,0 +1,12 @@
+// The activity tickler program's build record and the routines of its own
+// that it names.
+#pragma once
+#include <cstdint>
+
+#include "framework/frame/program_build.h"
+
+extern const ProgramBuild tickler_build;
+
+// The start-up sequence and the decoding of the argument vector; never
+// returns.
+[[noreturn]] void tickler_main(int argc, char** argv);
