@@ -12,6 +12,8 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/frame/codes.h"
+
 // `command_key` codes of the keys (extended keys give their scan code).
 constexpr uint8_t KEY_ENTER = 13;
 constexpr uint8_t KEY_TAB = 9;
@@ -38,12 +40,7 @@ constexpr uint8_t KEY_F10 = 0x44;
 constexpr uint8_t KEY_F11 = 0x85;
 constexpr uint8_t KEY_F12 = 0x86;
 
-// `field_exit_code` values.
-constexpr int16_t EXIT_ACCEPTED = 0;
-constexpr int16_t EXIT_COMMAND = 2;
-constexpr int16_t EXIT_NOTHING_TYPED = 3;
-constexpr int16_t EXIT_KEEP_POINTER = 8;   // given by the caller
-constexpr int16_t EXIT_PICKED = 9;
+// `field_exit_code` values: EXIT_* of framework/frame/codes.h.
 
 constexpr int16_t FIELD_MAX_CHARS = 81;    // field_buffer less its terminator
 
@@ -127,8 +124,6 @@ void editor_finish(EditorCall* call, int16_t result);   // exit: cursor, line st
 
 int16_t editor_text_length();
 int16_t editor_char_width(char c);
-int16_t editor_is_day_screen();
-int16_t editor_is_review_screen();
 int16_t editor_is_digit_screen(const EditorCall* call);
 // The day screen's receiving lines are being chosen for an event transfer.
 int16_t editor_transfer_choosing();

@@ -20,12 +20,6 @@
 #include "platform/keyboard.h"
 #include "platform/text.h"
 
-namespace {
-
-int16_t wide_text_screen() { return (screen_code == 7777 || screen_code == 8888 || screen_code == 9999) ? 1 : 0; }
-
-}  // namespace
-
 int16_t editor_transfer_choosing() {
   return (event_transfer_state == 6669 || event_transfer_state == 7779) ? 1 : 0;
 }
@@ -38,17 +32,6 @@ int16_t editor_char_width(char c) {
   return static_cast<int16_t>(w < 0 ? 0 : w);
 }
 
-int16_t editor_is_day_screen() {
-  return (screen_code == 711 || screen_code == 712 || screen_code == 811 || screen_code == 812) ? 1 : 0;
-}
-
-int16_t editor_is_review_screen() {
-  static const int16_t REVIEW[] = {912, 922, 932, 942, 952, 712, 812};
-  for (int16_t s : REVIEW)
-    if (screen_code == s) return 1;
-  return 0;
-}
-
 int16_t editor_is_digit_screen(const EditorCall* call) {
   for (int16_t i = 0; i < call->build->digit_screen_count; ++i)
     if (call->build->digit_screens[i] == screen_code) return 1;
@@ -57,8 +40,8 @@ int16_t editor_is_digit_screen(const EditorCall* call) {
 
 void editor_select_text_style() {
   txt_set_font(font_hlv13);
-  txt_set_face(wide_text_screen() ? 0x21 : 0x20);
-  txt_set_inter(screen_code == 1111 ? 2 : (wide_text_screen() ? 3 : 1));
+  txt_set_face(is_box_field_screen() ? 0x21 : 0x20);
+  txt_set_inter(screen_code == SCREEN_AREA_CODE ? 2 : (is_box_field_screen() ? 3 : 1));
   txt_set_colors(5, 15);
   txt_set_align(TXT_LEFT, TXT_TOP);
 }
@@ -78,7 +61,7 @@ void editor_draw_cursor(EditorCall* call) {
   const int h = call->cursor_h;
   hide_mouse();
   save_cursor_cell(static_cast<int16_t>(x), static_cast<int16_t>(y));
-  if (screen_code == 2222) {
+  if (screen_code == SCREEN_UNDERLINE_CURSOR) {
     gfx_set_line_style(0xFFFF);
     gfx_set_color(5);
     gfx_line(x, y + h, x + 10, y + h);
@@ -98,7 +81,7 @@ void editor_draw_cursor(EditorCall* call) {
     gfx_set_line_style(0xFFFF);
   }
   call->cursor_drawn = 1;
-  if (screen_code != 2222) show_mouse();
+  if (screen_code != SCREEN_UNDERLINE_CURSOR) show_mouse();
 }
 
 void editor_erase_cursor(EditorCall* call) {
@@ -119,7 +102,7 @@ void editor_begin(EditorCall* call, const FieldEditorBuild* build, int16_t max_c
   call->x_right = x_right;
   call->cursor_x = x;
 
-  set_mouse_range(10, screen_code >= 7777 ? 250 : 40, 630, 340);
+  set_mouse_range(10, screen_code >= SCREEN_BOX_FIELD_FIRST ? 250 : 40, 630, 340);
   if (editor_transfer_choosing()) show_transfer_message(0);
   call->cursor_h = cursor_cell_height();
   call->store_ready = screen_stash(0, 0) == 1 ? 1 : 0;
@@ -135,7 +118,7 @@ void editor_begin(EditorCall* call, const FieldEditorBuild* build, int16_t max_c
   field_exit_code = EXIT_ACCEPTED;
 
   editor_select_text_style();
-  call->spacing = static_cast<int16_t>(screen_code == 1111 ? 2 : (wide_text_screen() ? 3 : 1));
+  call->spacing = static_cast<int16_t>(screen_code == SCREEN_AREA_CODE ? 2 : (is_box_field_screen() ? 3 : 1));
   if (run_mode == RUN_MODE_EDIT) {
     // The caller has drawn the kept text; the cursor starts at its end when
     // it fits the field, else the line is shown from its end.

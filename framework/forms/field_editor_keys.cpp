@@ -14,13 +14,6 @@
 
 namespace {
 
-int16_t entry_screen_without_f1_f4() {
-  static const int16_t SCREENS[] = {911, 921, 931, 941, 951, 711, 811};
-  for (int16_t s : SCREENS)
-    if (screen_code == s) return 1;
-  return 0;
-}
-
 // The exit code of Enter, Tab and Down: 3 only when nothing is there and
 // nothing was there when the field was entered.
 int16_t nothing_typed(const EditorCall* call) {
@@ -32,7 +25,7 @@ int16_t refused_on_digit_screen(const EditorCall* call, int key) {
   if (!editor_is_digit_screen(call)) return 0;
   const int always = key == 0 || key == KEY_ESC || key == KEY_ENTER || key == KEY_BACKSPACE;
   if (always) return 0;
-  if (screen_code == 1111 && call->pos >= 3) return 1;
+  if (screen_code == SCREEN_AREA_CODE && call->pos >= 3) return 1;
   return (key >= '0' && key <= '9') ? 0 : 1;
 }
 
@@ -47,7 +40,7 @@ void accept_field(EditorCall* call, uint8_t key) {
 
 // F1, F2, F4, F8 (and F7, F9 where they act as F8): end input with the key.
 void end_with_function_key(EditorCall* call, uint8_t key, int16_t from_keyboard) {
-  if ((key == KEY_F1 || key == KEY_F4) && entry_screen_without_f1_f4()) return;
+  if ((key == KEY_F1 || key == KEY_F4) && is_entry_screen()) return;
   command_key = key;
   if (key == KEY_F2) field_entry_state = 0;
   if ((key == KEY_F8 || key == KEY_F9) && program_number == PROGRAM_PLANNER) field_entry_state = 0;
@@ -93,13 +86,13 @@ void handle_extended(EditorCall* call, uint8_t scan) {
       editor_open_accessory(call, scan == KEY_F12 ? 1 : (scan == KEY_F11 ? 2 : 3));
       return;
     case KEY_F6:
-      if (editor_is_day_screen()) start_event_pick(call->cursor_x, call->y);
+      if (is_day_screen()) start_event_pick(call->cursor_x, call->y);
       return;
     case KEY_F7:
-      if (editor_is_day_screen()) end_with_function_key(call, KEY_F7, 1);
+      if (is_day_screen()) end_with_function_key(call, KEY_F7, 1);
       return;
     case KEY_F9:
-      if (editor_is_day_screen() && marked_line_count == 0) {
+      if (is_day_screen() && marked_line_count == 0) {
         const int16_t r = end_event_pick(call->cursor_x, call->y);
         call->finished = 1;
         call->result = r;
@@ -157,7 +150,7 @@ void editor_handle_key(EditorCall* call) {
   if (key == KEY_ESC) {
     command_key = KEY_ESC;
     field_exit_code = EXIT_COMMAND;
-    if (keycon_display != KEYCONS_HIDDEN && screen_code != 7777 && screen_code != 8888 && screen_code != 9999)
+    if (keycon_display != KEYCONS_HIDDEN && !is_box_field_screen())
       editor_flash_bar_key(KEY_ESC);
     call->keep_cursor = 1;
     editor_finish(call, 0);

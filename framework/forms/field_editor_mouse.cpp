@@ -18,10 +18,6 @@ namespace {
 
 int16_t within(int16_t v, int lo, int hi) { return (v >= lo && v <= hi) ? 1 : 0; }
 
-int16_t phase_screen() { return (screen_code >= 911 && screen_code <= 952 && screen_code % 10 <= 2) ? 1 : 0; }
-
-int16_t phase_entry_screen() { return phase_screen() && screen_code % 10 == 1; }
-
 // The accessory icon under the pointer (1 tickler, 2 calendar, 3 dialer), or 0.
 int16_t accessory_icon_at(int16_t x, int16_t y) {
   static const int16_t SHOWN_X[] = {25, 75, 125};
@@ -39,8 +35,8 @@ int16_t accessory_icon_at(int16_t x, int16_t y) {
 }  // namespace
 
 int16_t editor_click_day_lines(EditorCall* call, int16_t x, int16_t y) {
-  const int16_t calendar = (screen_code == 711 || screen_code == 712) && within(x, 80, 600) && within(y, 80, 283);
-  const int16_t tickler = (screen_code == 811 || screen_code == 812) && within(x, 150, 585) && within(y, 80, 276);
+  const int16_t calendar = (screen_code == SCREEN_CALENDAR_ENTRY || screen_code == SCREEN_CALENDAR_REVIEW) && within(x, 80, 600) && within(y, 80, 283);
+  const int16_t tickler = (screen_code == SCREEN_TICKLER_ENTRY || screen_code == SCREEN_TICKLER_REVIEW) && within(x, 150, 585) && within(y, 80, 276);
   if (!calendar && !tickler) return ZONE_MISSED;
   const int16_t r = click_day_lines(x, y, call->cursor_x, call->y, call->line_count);
   if (r == 9998) {
@@ -53,7 +49,7 @@ int16_t editor_click_day_lines(EditorCall* call, int16_t x, int16_t y) {
 }
 
 int16_t editor_click_phase_fields(EditorCall* call, int16_t x, int16_t y) {
-  if (!phase_screen()) return ZONE_MISSED;
+  if (!is_phase_screen()) return ZONE_MISSED;
   const int16_t picked = click_phase_fields(x, y);
   if (picked < 0) return ZONE_MISSED;
   if (picked > 0) picked_field = picked;
@@ -68,8 +64,8 @@ int16_t editor_click_phase_fields(EditorCall* call, int16_t x, int16_t y) {
 }
 
 void editor_hover_phase_keys(EditorCall* call, int16_t x, int16_t y, const PhaseKeyPrompts* prompts) {
-  if (!phase_screen() || keycon_display == KEYCONS_HIDDEN) return;
-  const int16_t entry = phase_entry_screen();
+  if (!is_phase_screen() || keycon_display == KEYCONS_HIDDEN) return;
+  const int16_t entry = is_phase_entry_screen();
   const int16_t own = entry ? (call->hover >= 911 && call->hover <= 915) : (call->hover >= 921 && call->hover <= 927);
   if (call->hover == 0 && within(y, 293, 324))
     call->hover = entry ? prompts->show_entry(x, call->hover) : prompts->show_edit(x, call->hover);
@@ -78,7 +74,7 @@ void editor_hover_phase_keys(EditorCall* call, int16_t x, int16_t y, const Phase
 }
 
 void editor_hover_phase_fields(EditorCall* call, int16_t x, int16_t y) {
-  if (phase_screen()) call->hover = hover_phase_fields(x, y, call->hover);
+  if (is_phase_screen()) call->hover = hover_phase_fields(x, y, call->hover);
 }
 
 void editor_hover_day_screens(EditorCall* call, int16_t x, int16_t y) {
@@ -89,11 +85,11 @@ int16_t editor_click_header(EditorCall* call, int16_t x, int16_t y) {
   if (!within(y, 45, 73) && !within(y, 305, 333)) return ZONE_MISSED;
   const int16_t header = within(y, 45, 73);
   const int16_t hidden = keycon_display == KEYCONS_HIDDEN;
-  if (header && editor_is_day_screen() && within(x, 15, 95)) {
+  if (header && is_day_screen() && within(x, 15, 95)) {
     start_event_pick(call->cursor_x, call->y);
     return ZONE_HANDLED;
   }
-  if (header && editor_is_review_screen() && within(x, 485, 525)) {
+  if (header && is_review_screen() && within(x, 485, 525)) {
     if (printer_state == PRINTER_NONE) {
       printer_state = PRINTER_FILE_ONLY;
     } else if (printer_state == PRINTER_AVAILABLE) {
@@ -170,19 +166,19 @@ int16_t editor_click_bar(EditorCall* call, int16_t x, int16_t y) {
     editor_show_help(call);
     return ZONE_HANDLED;
   }
-  if (zone->code == KEY_F3 && bar_type == 4 && editor_is_review_screen()) {
+  if (zone->code == KEY_F3 && bar_type == 4 && is_review_screen()) {
     editor_erase_cursor(call);
     show_message(1);
     return ZONE_HANDLED;
   }
-  if (zone->code == KEY_F9 && editor_is_day_screen() && marked_line_count == 0) {
+  if (zone->code == KEY_F9 && is_day_screen() && marked_line_count == 0) {
     call->finished = 1;
     call->result = end_event_pick(call->cursor_x, call->y);
     return ZONE_EXIT;
   }
   command_key = zone->code;
   field_exit_code = EXIT_COMMAND;
-  if (screen_code != 7777 && screen_code != 8888 && screen_code != 9999) editor_flash_bar_key(zone->code);
+  if (!is_box_field_screen()) editor_flash_bar_key(zone->code);
   editor_erase_cursor(call);
   editor_finish(call, 0);
   return ZONE_EXIT;

@@ -115,13 +115,6 @@ int16_t phase_hover_field(int16_t phase, int16_t x, int16_t y) {
   }
 }
 
-int16_t screen_phase() {
-  if (screen_code < 911 || screen_code > 952) return -1;
-  int16_t last = screen_code % 10;
-  if (last != 1 && last != 2) return -1;
-  return static_cast<int16_t>((screen_code - 900) / 10 - 1);
-}
-
 int16_t shown_field = 0;   // the field whose prompt the phase-screen box shows
 
 void paint_field_prompt(int16_t phase, int16_t code) {
@@ -198,7 +191,7 @@ void start_event_pick(int16_t, int16_t) {}
 int16_t end_event_pick(int16_t, int16_t) { return -1; }
 
 int16_t hover_phase_fields(int16_t x, int16_t y, int16_t hover) {
-  int16_t phase = screen_phase();
+  int16_t phase = phase_of_screen();
   if (phase < 0 || kbd_hit()) return hover;
   int16_t base = static_cast<int16_t>(400 + 20 * phase);
   int16_t field = phase_hover_field(phase, x, y);
@@ -216,7 +209,7 @@ int16_t hover_phase_fields(int16_t x, int16_t y, int16_t hover) {
 }
 
 int16_t click_phase_fields(int16_t x, int16_t y) {
-  int16_t phase = screen_phase();
+  int16_t phase = phase_of_screen();
   if (phase < 0) return -1;
   int16_t field = 0;
   switch (phase) {

@@ -10,7 +10,7 @@ namespace {
 
 // The pixels between characters, as the editor draws them: 3 on the screens
 // whose fields use the wider spacing, else 1.
-int tail_spacing() { return (screen_code == 7777 || screen_code == 8888 || screen_code == 9999) ? 3 : 1; }
+int tail_spacing() { return is_box_field_screen() ? 3 : 1; }
 
 // The right end of the tail kept by the last save_text_tail.
 int16_t saved_tail_right = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "framework/frame/codes.h"
 #include "platform/text.h"
 #include "platform/vscreen.h"
 

@@ -39,7 +39,7 @@ void wait_next_second() {
 }  // namespace
 
 void show_hourglass_pause(int16_t kind) {
-  int top = screen_code == 9999 ? 202 : 183;
+  int top = screen_code == SCREEN_LOW_BOX ? 202 : 183;
   int outline_colour = kind == 3 ? 11 : 13;
   draw_hourglass(outline_colour, top);
   wait_next_second();

@@ -37,7 +37,7 @@ int is_confirm_code(int16_t code) { return code == 5 || code == 55 || code == 65
 
 void show_message_from(const MessageCatalogue* catalogue, int16_t code) {
   int16_t x = BOX_X;
-  int16_t y = screen_code == 9999 ? 134 : BOX_Y;
+  int16_t y = screen_code == SCREEN_LOW_BOX ? 134 : BOX_Y;
   gfx_set_line_style(0xFFFF);
   if (code == MSG_CLOSE) {
     restore_window(x, y, static_cast<int16_t>(x + BOX_W), static_cast<int16_t>(y + BOX_H));
@@ -62,9 +62,12 @@ void show_message_from(const MessageCatalogue* catalogue, int16_t code) {
     return;
   }
   if (is_confirm_code(code)) {
-    int16_t kind = nav_code == 81 ? DLG_SAVE_EXIT : nav_code == 181 ? DLG_SAVE_PRINT : DLG_YES_NO;
+    int16_t kind = nav_code == NAV_ASK_SAVE_EXIT    ? DLG_SAVE_EXIT
+                   : nav_code == NAV_ASK_SAVE_PRINT ? DLG_SAVE_PRINT
+                                                    : DLG_YES_NO;
     int16_t answer = ask_dialog_buttons(kind, 30);
-    if (nav_code == 81 || nav_code == 83 || nav_code == 181) nav_code = answer == 2 ? 99 : 97;
+    if (nav_code == NAV_ASK_SAVE_EXIT || nav_code == NAV_ASK_DELETE || nav_code == NAV_ASK_SAVE_PRINT)
+      nav_code = answer == 2 ? NAV_RIGHT_ANSWER : NAV_LEFT_ANSWER;
   } else {
     ask_dialog_buttons(DLG_ANY_KEY, 30);
   }

@@ -52,7 +52,7 @@ void ask_replace_entry(int16_t kind, int16_t line) {
   TextPiece pieces[2] = {{name, COLOUR_RED}, {" Entry ?", COLOUR_TEXT}};
   draw_composed_line(320, 159, pieces, 2);
   leave_text_left();
-  nav_code = ask_dialog_buttons(DLG_YES_NO, 30) == 1 ? 97 : 93;
+  nav_code = ask_dialog_buttons(DLG_YES_NO, 30) == 1 ? NAV_LEFT_ANSWER : NAV_REPLACE_NO;
   restore_window(BOX_X, BOX_Y, BOX_X + BOX_W, BOX_Y + BOX_H);
 }
 

@@ -203,7 +203,7 @@ void ask_edit_existing(int16_t kind) {
   int16_t answer = ask_dialog_buttons(DLG_EDIT_OTHER, 30);
   run_mode = RUN_MODE_LEAVE;
   if (answer == 1) {
-    nav_code = 1000;
+    nav_code = NAV_EDIT_EXISTING;
     run_mode = RUN_MODE_EDIT;
   }
   restore_window(BOX_X, BOX_Y, BOX_X + BOX_W, BOX_Y + BOX_H);

@@ -56,15 +56,6 @@ bool inside(int16_t x, int16_t y, int16_t x1, int16_t y1, int16_t x2, int16_t y2
   return x >= x1 && x <= x2 && y >= y1 && y <= y2;
 }
 
-bool review_screen() {
-  switch (screen_code) {
-    case 912: case 922: case 932: case 942: case 952: case 712: case 812: return true;
-    default: return false;
-  }
-}
-
-bool day_screen() { return screen_code == 711 || screen_code == 712 || screen_code == 811 || screen_code == 812; }
-
 int16_t show_plan_entry_key_help(int16_t x, int16_t hover) {
   return show_key_help(entry_keys, 5, ENTRY_STATE, x, hover);
 }
@@ -91,7 +82,7 @@ void hover_plan_bar_keys(EditorCall* call, int16_t x, int16_t y) {
 }
 
 void click_plan_editor_icons(int16_t x, int16_t y) {
-  if (review_screen() && inside(x, y, 485, 45, 525, 73)) {
+  if (is_review_screen() && inside(x, y, 485, 45, 525, 73)) {
     toggle_printer_availability(10);
     return;
   }
@@ -108,6 +99,6 @@ void click_plan_editor_icons(int16_t x, int16_t y) {
       }
     }
   }
-  if (day_screen() && inside(x, y, 15, 45, 95, 73))
+  if (is_day_screen() && inside(x, y, 15, 45, 95, 73))
     icon_keycon_flags[4] = toggle_header_icon(icon_keycon_flags[4], 4);
 }

@@ -117,7 +117,7 @@ Next command(int16_t phase, uint8_t key) {
       if (entry_kind != 2) break;
       run_mode = RUN_MODE_DELETE;
       save_plan();
-      if (nav_code != 99) return Next::LEAVE;
+      if (nav_code != NAV_RIGHT_ANSWER) return Next::LEAVE;
       nav_code = 0;
       run_mode = RUN_MODE_EDIT;
       return Next::FIELD_ONE;

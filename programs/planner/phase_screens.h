@@ -5,12 +5,11 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/frame/codes.h"
+
 constexpr int16_t PHASE_PROSPECT = 0;
 constexpr int16_t PHASE_CLOSING = 4;
 constexpr int16_t PHASE_COUNT = 5;
-
-constexpr int16_t NAV_NEXT_PHASE = 199;
-constexpr int16_t NAV_PREVIOUS_PHASE = 499;
 
 // Where one field of a phase screen lies and which item it edits.
 struct PhaseFieldPlace {

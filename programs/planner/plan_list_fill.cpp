@@ -100,7 +100,7 @@ void draw_plan_list_title() {
   } else {
     draw_keycon(5, 525, 45);
   }
-  screen_code = 99;
+  screen_code = SCREEN_LIST;
 }
 
 void fill_plan_list(int32_t count) {

@@ -90,13 +90,13 @@ KeyedDb* create_plan_file() {
 // Asks whether the plan is to be deleted: true for yes.
 bool confirm_delete() {
   for (;;) {
-    nav_code = 83;
+    nav_code = NAV_ASK_DELETE;
     show_message(MSG_DELETE_CONFIRM);
     int16_t answer = nav_code;
     show_message(MSG_CLOSE);
-    if (answer != 93) {
-      nav_code = answer == 99 ? 99 : 83;
-      return answer != 99;
+    if (answer != NAV_REPLACE_NO) {
+      nav_code = answer == NAV_RIGHT_ANSWER ? NAV_RIGHT_ANSWER : NAV_ASK_DELETE;
+      return answer != NAV_RIGHT_ANSWER;
     }
   }
 }
@@ -131,7 +131,7 @@ int16_t save_new_plan(KeyedDb* db, bool busy_box) {
 }
 
 int16_t change_stored_plan(KeyedDb* db, bool busy_box) {
-  nav_code = 83;
+  nav_code = NAV_ASK_DELETE;
   if (db == nullptr) {
     show_message(MSG_NO_PLANS);
     return_to_shell(1);

@@ -48,7 +48,7 @@ void draw_header() {
   draw_tickler_icon(ICON_NORMAL, hidden ? 158 : 25, hidden ? 305 : 45);
   draw_calendar_icon(ICON_NORMAL, hidden ? 300 : 75, hidden ? 305 : 45);
   draw_dialer_icon(ICON_NORMAL, hidden ? 442 : 125, hidden ? 305 : 45);
-  if (editor_is_review_screen()) draw_printer_icon(printer_state == PRINTER_NONE ? 3 : 5, 485, 58);
+  if (is_review_screen()) draw_printer_icon(printer_state == PRINTER_NONE ? 3 : 5, 485, 58);
   if (hidden) {
     draw_help_keycon(ICON_NORMAL, 535, 45);
     draw_keycon(10, 585, 305);
