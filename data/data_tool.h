@@ -1,6 +1,9 @@
 // The data tool: makes the record files the suite delivers in the run
 // directory. A file that is already there is never touched.
 #pragma once
+#include <vector>
+
+struct PhoneRecord;
 
 struct OrganizerParams;
 
@@ -11,3 +14,9 @@ void remove_delivered_file(const char* data_file, const char* index_file);
 
 void fill_delivered_params(OrganizerParams* record);
 int make_params_file();   // 0 made or already there, -1 failed
+
+// The records of a phone list text file (one person a line, Name|Title|
+// Company|Phone Number|FAX Number); -1 after saying on standard error which
+// lines are wrong.
+int read_phone_list(const char* path, std::vector<PhoneRecord>* records);
+int make_phone_file(const std::vector<PhoneRecord>& records);   // 0 made or already there, -1 failed

@@ -67,6 +67,8 @@ SerialPort ports[PORTS] = {
     {-1, 0, 0, 0, 3, 0, -1, 0, 0, 0, {}},
 };
 
+int dsr_without_lines = 1;
+
 SerialPort* port_of(int port) { return port >= 0 && port < PORTS ? &ports[port] : nullptr; }
 
 int ticks_to_ms(int ticks) { return ticks <= 0 ? 0 : (int)(ticks * 1000.0 / TICKS_PER_SECOND + 0.5); }
@@ -192,9 +194,11 @@ int sio_dsr(int port) {
   SerialPort* p = open_port(port, &error);
   if (!p) return error;
   int bits = 0;
-  if (ioctl(p->fd, TIOCMGET, &bits) != 0) return 1;
+  if (ioctl(p->fd, TIOCMGET, &bits) != 0) return dsr_without_lines;
   return (bits & TIOCM_DSR) ? 1 : 0;
 }
+
+void sio_set_dsr_without_lines(int up) { dsr_without_lines = up ? 1 : 0; }
 
 int sio_break(int port, int ticks) {
   int error;

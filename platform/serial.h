@@ -16,7 +16,7 @@
 // sio_rx_buf comes first, then sio_parms (kept until the reset), then
 // sio_reset opens the device raw at that speed; sio_done drops DTR and RTS,
 // puts the device's settings back and closes it. A device without modem
-// status lines (a pseudo-terminal) counts as DSR up.
+// status lines (a pseudo-terminal) counts as DSR up unless told otherwise.
 #pragma once
 
 constexpr int SIO_COM1 = 0;
@@ -43,6 +43,9 @@ int sio_baud(int port, int baud_code);
 int sio_dtr(int port, int on);
 int sio_rts(int port, int on);
 int sio_dsr(int port);                            // 1 when DSR is up
+// What DSR reads on a device without modem status lines: up (1) unless set
+// otherwise, as for a modem that never raises it.
+void sio_set_dsr_without_lines(int up);
 int sio_break(int port, int ticks);               // a break of that many ticks
 // 'A' break on, 'C' off, 'D' whether one was received: always 0 here, since
 // the device gives a received break as a 0 byte.

@@ -162,3 +162,35 @@ int16_t move_first_word_last(char* dst, const char* src, int16_t size) {
   delete[] scratch;
   return 0;
 }
+
+int16_t move_last_word_first(char* dst, const char* src, int16_t size) {
+  if (dst == nullptr || src == nullptr) {
+    error_word = 22;
+    return -1;
+  }
+  if (size <= 1) return 0;
+  size_t limit = static_cast<size_t>(size - 1);
+  size_t src_len = strlen(src);
+  const char* blank = strrchr(src, ' ');
+  size_t n = src_len < limit ? src_len : limit;
+  if (blank == nullptr) {
+    memmove(dst, src, n);
+    dst[n] = '\0';
+    return 0;
+  }
+  // The word after the last blank, one blank, then the words before it: the
+  // text move_first_word_last rotated comes back as it was.
+  size_t last_len = src_len - static_cast<size_t>(blank + 1 - src);
+  char* scratch = new (std::nothrow) char[src_len + 1];
+  if (scratch == nullptr) {
+    error_word = 12;
+    return -1;
+  }
+  memcpy(scratch, blank + 1, last_len);
+  scratch[last_len] = ' ';
+  memcpy(scratch + last_len + 1, src, static_cast<size_t>(blank - src));
+  memcpy(dst, scratch, n);
+  dst[n] = '\0';
+  delete[] scratch;
+  return 0;
+}

@@ -14,3 +14,6 @@ constexpr int16_t TT_KEEP_QUOTED = 0x100;  // quoted text passes bits 0, 1, 2, 4
 
 int16_t transform_text(char* dst, const char* src, int16_t flags, int16_t size);   // 0 / -1
 int16_t move_first_word_last(char* dst, const char* src, int16_t size);            // 0 / -1
+// The inverse: the last word moved to the front ("two three one" gives
+// "one two three"). dst may be src.
+int16_t move_last_word_first(char* dst, const char* src, int16_t size);            // 0 / -1

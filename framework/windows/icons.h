@@ -21,6 +21,10 @@ void draw_calendar_icon(int16_t state, int16_t x, int16_t y);
 void draw_dialer_icon(int16_t state, int16_t x, int16_t y);
 void draw_printer_icon(int16_t state, int16_t x, int16_t y);      // 5, 3 or 10
 
+// The two-line utility button, 80 by 28: 50 "SET AREA" / "CODE", 400
+// "TRANSFER" / "EVENTS"; 55 and 405 their pressed looks.
+void draw_utility_button(int16_t code, int16_t x, int16_t y);
+
 // List entry `letter` ('a'..'p'): column 8 is the left column (x 85), any
 // other value the right one (x 350).
 void draw_list_entry(int16_t letter, int16_t column, int16_t y);

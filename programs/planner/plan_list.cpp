@@ -6,13 +6,12 @@
 
 #include <cstdio>
 
-#include "framework/menus/command_bar.h"
 #include "framework/windows/header_icons.h"
 #include "framework/windows/help_screens.h"
 #include "framework/windows/icons.h"
 #include "framework/menus/list_bars.h"
+#include "framework/menus/list_screen.h"
 #include "framework/frame/mouse_driver.h"
-#include "framework/windows/mouse_help.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
 #include "platform/keyboard.h"
@@ -28,30 +27,17 @@ constexpr int16_t MAIN_BAR = 600;
 constexpr int16_t PAGE_BAR = 25;
 constexpr int16_t STEP_X = 610;   // a point inside the main bar for the F4 and F6 steps
 
-enum class Hover { NONE, ENTRY, KEYS, BAR, HEADER };
+const int16_t KEY_PROMPTS[4] = {20, 36, 32, 33};
 
 struct ListRun {
   int32_t count;
   bool dragging;      // a thumb drag stopped at an end of its track
-  Hover family;
-  int16_t state;
+  ListHover hover;
   int16_t help_state; // the header's Mouse Help click state (0 off, 10 on)
 };
 
 bool inside(int16_t x, int16_t y, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-}
-
-void erase_prompt(ListRun& run) {
-  if (run.state != 0) show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
-  run.family = Hover::NONE;
-  run.state = 0;
-}
-
-void animate(uint8_t code) {
-  if (keycon_display == KEYCONS_HIDDEN) return;
-  command_key = code;
-  for (bar_flash_step = 0; bar_flash_step < 2; bar_flash_step++) draw_command_keys(0, 3 * bar_flash_step);
 }
 
 void set_up(ListRun& run) {
@@ -75,33 +61,31 @@ void refill(ListRun& run) {
   show_mouse();
 }
 
-bool last_group_shown(const ListRun& run) { return 16 * plan_list_group() >= run.count; }
-
 // One group up or down: the F4 and F6 keys and bar keys (code '>' or '@',
 // which the step animates) or an arrow of the bar (code 0).
 void step_up(ListRun& run, int16_t x, uint8_t code) {
-  if (run.dragging || plan_list_group() <= 1) return;
+  if (run.dragging || shown_list_group() <= 1) return;
   command_key = code;
   scroll_list_up(x, 0, MAIN_BAR, PAGE_BAR, run.count);
   refill(run);
 }
 
 void step_down(ListRun& run, int16_t x, uint8_t code) {
-  if (run.dragging || last_group_shown(run)) return;
+  if (run.dragging || last_list_group_shown(run.count)) return;
   command_key = code;
   scroll_list_down(x, 0, MAIN_BAR, PAGE_BAR, run.count);
   refill(run);
 }
 
 void show_help() {
-  animate('D');
+  animate_list_key('D');
   snprintf(help_screen_id, sizeof help_screen_id, "%s", run_mode == RUN_MODE_PRINT ? "159" : "078");
   show_help_screens();
   command_key = 0;
 }
 
 void leave() {
-  animate(27);
+  animate_list_key(27);
   draw_action_bar(200, 100, 255);
   nav_code = 0;
   field_entry_state = 0;
@@ -123,17 +107,6 @@ bool pick(int16_t i) {
   return true;
 }
 
-// The entry under a click, -1 for none.
-int16_t entry_at(int16_t x, int16_t y) {
-  int16_t column = -1;
-  if (x >= 62 && x <= 290) column = 0;
-  if (x >= 326 && x <= 554) column = 1;
-  if (column < 0 || y < 110) return -1;
-  int16_t row = static_cast<int16_t>((y - 110) / 17);
-  if (row > 7 || y > 123 + 17 * row) return -1;
-  return static_cast<int16_t>(2 * row + column);
-}
-
 bool on_bar(const ListRun& run, int16_t x) {
   bool on_main = x >= MAIN_BAR && x <= MAIN_BAR + 21 && run.count > 16;
   bool on_page = list_is_long(run.count) != 0 && x >= PAGE_BAR && x <= PAGE_BAR + 21;
@@ -144,44 +117,18 @@ bool on_track(const ListRun& run, int16_t x, int16_t y) {
   return on_bar(run, x) && y >= list_track_top && y <= list_track_top + 126;
 }
 
-// A thumb dragged below the last group goes back to the last group, where
-// F6 stops too: a file that holds plans never shows an empty group.
-void clamp_to_last_group(const ListRun& run) {
-  int32_t last = (run.count + 15) / 16;
-  if (list_is_long(run.count) != 0 || last < 1 || plan_list_group() <= last) return;
-  hide_mouse();
-  list_thumb_prev = list_thumb_y;
-  list_thumb_y = static_cast<int16_t>(list_track_top + last);
-  draw_scroll_thumb(0, MAIN_BAR);
-}
-
 // The left button went down on a track: the thumb follows the pointer.
 void drag(ListRun& run, int16_t x, int16_t y) {
   int16_t result = drag_scroll_thumb(x, y, MAIN_BAR, PAGE_BAR);
   run.dragging = result == 0;
-  clamp_to_last_group(run);
+  clamp_to_last_list_group(run.count, MAIN_BAR);
   refill(run);
-}
-
-// A click of either button counts when its release is reported; the click
-// is where the button went up.
-bool take_click(int16_t* x, int16_t* y) {
-  for (int16_t button = 0; button < 2; button++) {
-    MouseRegs release = {6, button, 0, 0, nullptr};
-    call_mouse_driver(&release);
-    mouse_release_count = release.bx;
-    if (mouse_release_count == 0) continue;
-    *x = release.cx;
-    *y = release.dx;
-    return true;
-  }
-  return false;
 }
 
 // 1 when the list ends (a pick or Esc), 0 to go on.
 int16_t key(ListRun& run) {
   int c = kbd_read();
-  erase_prompt(run);
+  erase_list_prompt(&run.hover);
   if (c == 0) {
     int scan = kbd_read();
     if (scan == '>') step_up(run, STEP_X, '>');
@@ -200,8 +147,8 @@ int16_t key(ListRun& run) {
 }
 
 int16_t click(ListRun& run, int16_t x, int16_t y) {
-  erase_prompt(run);
-  int16_t entry = entry_at(x, y);
+  erase_list_prompt(&run.hover);
+  int16_t entry = list_entry_at(x, y);
   if (entry >= 0) return pick(entry) ? 1 : 0;
   bool shown = keycon_display != KEYCONS_HIDDEN;
   if (shown && y >= 300 && y <= 331) {
@@ -230,40 +177,10 @@ int16_t click(ListRun& run, int16_t x, int16_t y) {
   return 0;
 }
 
-void hover(ListRun& run, int16_t x, int16_t y) {
-  if (kbd_hit()) return;
-  if (run.family == Hover::NONE || run.family == Hover::ENTRY) {
-    bool in_block = inside(x, y, 65, 111, 290, 247) || inside(x, y, 329, 111, 554, 247);
-    int16_t entry = in_block ? entry_at(x, y) : -1;
-    if (!in_block && run.family == Hover::ENTRY) erase_prompt(run);
-    if (entry >= 0) {
-      // One frame for the block; the letter prompt follows the row.
-      int16_t code = static_cast<int16_t>(300 + 10 * (entry % 2) + entry / 2 + 1);
-      if (run.family == Hover::NONE) show_mouse_help(MH_FRAME_ONLY, 245, 145);
-      if (code != run.state) show_letter_prompt(code, 0, 245, 145);
-      run.family = Hover::ENTRY;
-      run.state = code;
-    }
-    if (run.family == Hover::ENTRY) return;
-  }
-  if (run.family == Hover::NONE || run.family == Hover::KEYS) {
-    run.state = hover_four_keycons(x, y, run.state, 20, 36, 32, 33);
-    run.family = run.state != 0 ? Hover::KEYS : Hover::NONE;
-    if (run.family == Hover::KEYS) return;
-  }
-  if ((run.family == Hover::NONE || run.family == Hover::BAR) && run.count > 16) {
-    run.state = hover_scroll_bar(x, y, run.state, 400, 401, 402);
-    run.family = run.state != 0 ? Hover::BAR : Hover::NONE;
-    if (run.family == Hover::BAR) return;
-  }
-  run.state = hover_header_icons(x, y, run.state);
-  run.family = run.state != 0 ? Hover::HEADER : Hover::NONE;
-}
-
 }  // namespace
 
 int16_t plan_list() {
-  ListRun run = {0, false, Hover::NONE, 0, 0};
+  ListRun run = {0, false, {ListHoverKind::NONE, 0}, 0};
   set_up(run);
   refill(run);
   draw_action_bar(1, 100, 255);
@@ -275,15 +192,15 @@ int16_t plan_list() {
     MouseRegs status = {3, 0, 0, 0, nullptr};
     call_mouse_driver(&status);
     if ((status.bx & 1) != 0 && on_track(run, status.cx, status.dx)) {
-      erase_prompt(run);
+      erase_list_prompt(&run.hover);
       drag(run, status.cx, status.dx);
       continue;
     }
-    int16_t x, y;
-    if (take_click(&x, &y)) {
+    int16_t x, y, button;
+    if (take_list_click(&x, &y, &button)) {
       done = click(run, x, y);
     } else if (mouse_help_on == 1) {
-      hover(run, status.cx, status.dx);
+      hover_list_screen(&run.hover, status.cx, status.dx, run.count, KEY_PROMPTS);
     }
     if (done == 0 && kbd_hit()) done = key(run);
     if (done != 0) return 0;

@@ -11,6 +11,7 @@
 #include "framework/menus/command_bar.h"
 #include "framework/frame/frame.h"
 #include "framework/windows/icons.h"
+#include "framework/menus/list_screen.h"
 #include "framework/frame/lock_retry.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
@@ -83,8 +84,6 @@ int16_t plan_entry_y(int16_t i) { return static_cast<int16_t>(110 + 17 * (i / 2)
 
 int16_t plan_entry_end(int16_t i) { return i % 2 == 0 ? 320 : 596; }
 
-int32_t plan_list_group() { return 111 * static_cast<int32_t>(list_page) + (list_thumb_y - 110); }
-
 void draw_plan_list_title() {
   char title[64];
   snprintf(title, sizeof title, "%sSales Cycle Plan Select Customer Menu ",
@@ -116,7 +115,7 @@ void fill_plan_list(int32_t count) {
     gfx_set_color(15);
     gfx_fill_rect(plan_entry_x(i), plan_entry_y(i), plan_entry_end(i), plan_entry_y(i) + 12);
   }
-  int32_t skip = 16 * (plan_list_group() - 1);
+  int32_t skip = 16 * (shown_list_group() - 1);
   bool more = kdb_record_count(db) > 0 && kdb_first_by_key(db, 0) == 0;
   for (int32_t n = 0; more && n < skip; n++) more = kdb_next_by_key(db, 0) == 0 && kdb_has_current_key(db, 0);
   for (int16_t i = 0; more && i < 16; i++) {

@@ -5,8 +5,6 @@
 int16_t plan_entry_x(int16_t i);   // left edge of entry i's text
 int16_t plan_entry_y(int16_t i);   // top of entry i's row
 int16_t plan_entry_end(int16_t i); // rightmost x entry i's text may reach
-// The group of sixteen plans the thumb stands on (1 = plans 1 to 16).
-int32_t plan_list_group();
 // Clears the sixteen name slots and fills them with the group's keys.
 void fill_plan_list(int32_t count);
 // True when slot i holds no plan.

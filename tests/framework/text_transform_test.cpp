@@ -1,5 +1,5 @@
 // transform_text with the flags its callers use and each bit on its own,
-// quoted text, sizes and failures; move_first_word_last.
+// quoted text, sizes and failures; move_first_word_last and its inverse.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -114,6 +114,26 @@ TEST(MoveFirstWordLast, RotatesTheFirstWord) {
   EXPECT_STREQ(dst, "keep");
   error_word = 0;
   EXPECT_EQ(move_first_word_last(nullptr, "a b", 8), -1);
+  EXPECT_EQ(error_word, 22);
+}
+
+TEST(MoveLastWordFirst, UndoesTheRotation) {
+  const char* keys[] = {"one two three", "Smith John", "Single", "", "Trailing ", " Leading", "a  b",
+                        "Very Long Name With Words"};
+  for (const char* key : keys) {
+    char shown[31];
+    ASSERT_EQ(move_first_word_last(shown, key, sizeof shown), 0);
+    char back[26];
+    ASSERT_EQ(move_last_word_first(back, shown, sizeof back), 0);
+    EXPECT_STREQ(back, key) << "[" << shown << "]";
+    ASSERT_EQ(move_last_word_first(shown, shown, sizeof shown), 0);   // in place
+    EXPECT_STREQ(shown, key);
+  }
+  char dst[8];
+  EXPECT_EQ(move_last_word_first(dst, "two three one", sizeof dst), 0);
+  EXPECT_STREQ(dst, "one two");
+  error_word = 0;
+  EXPECT_EQ(move_last_word_first(dst, nullptr, 8), -1);
   EXPECT_EQ(error_word, 22);
 }
 
