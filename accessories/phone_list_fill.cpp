@@ -7,10 +7,7 @@
 
 #include "accessories/phone_list.h"
 #include "accessories/phone_list_parts.h"
-#include "framework/menus/accessory_menu.h"
-#include "framework/menus/command_bar.h"
 #include "framework/frame/frame.h"
-#include "framework/windows/header_icons.h"
 #include "framework/windows/icons.h"
 #include "framework/menus/list_bars.h"
 #include "framework/menus/list_screen.h"
@@ -19,7 +16,6 @@
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
 #include "framework/frame/text_transform.h"
-#include "platform/display.h"
 #include "platform/text.h"
 #include "platform/timer.h"
 
@@ -65,37 +61,11 @@ bool phone_slot_empty(int16_t i) {
 void draw_phone_list_screen() {
   setup_screen_pointer(10, 40, 630, 340, 620, 300);
   clear_work_area(15, 1);
-  draw_plate_title(" Dial Phone Number Select Name Menu ", 320, 50);
-  draw_mouse_help_icon(mouse_help_on == 1 ? 10 : 5, 575, 45);
-  screen_code = 99;
-  show_command_bar(5);
-  if (keycon_display == KEYCONS_HIDDEN) {
-    gfx_set_color(15);
-    gfx_fill_rect(11, 290, 629, 339);
-    draw_help_keycon(5, 525, 45);
-    draw_keycon(10, 575, 305);
-  } else {
-    draw_keycon(5, 525, 45);
-  }
-  list_bars_drawn = list_bar_redraw = page_bar_redraw = list_page = 0;
-  list_thumb_moved = page_thumb_moved = 0;
-  list_track_top = 110;
-  list_thumb_y = list_thumb_prev = page_thumb_y = page_thumb_prev = 111;
-  list_bar_mouse_y = page_bar_mouse_y = 111;
+  draw_list_screen_header(" Dial Phone Number Select Name Menu ", 320);
+  reset_list_scroll_state();
 }
 
-int32_t count_phone_records() {
-  KeyedDb* db = kdb_open(PHONE_FILE, "r", PHONE_FIELD_COUNT, PHONE_FIELDS);
-  if (db == nullptr) return 0;
-  if (lock_with_retry(db, LOCK_READ_ALT) != 0) {
-    kdb_close(db);
-    return 0;
-  }
-  int32_t count = static_cast<int32_t>(kdb_record_count(db));
-  draw_found_badge(count, 320, 80);
-  kdb_close(db);
-  return count;
-}
+int32_t count_phone_records() { return count_list_records(PHONE_FILE, PHONE_FIELD_COUNT, PHONE_FIELDS); }
 
 bool fill_phone_list(int32_t count) {
   entry_style();

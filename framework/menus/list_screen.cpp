@@ -1,12 +1,17 @@
 // The shared pieces of the sixteen-entry list screens.
 #include "framework/menus/list_screen.h"
 
+#include "engine/keyed_db.h"
+#include "framework/frame/lock_retry.h"
+#include "framework/menus/accessory_menu.h"
 #include "framework/menus/command_bar.h"
 #include "framework/windows/header_icons.h"
+#include "framework/windows/icons.h"
 #include "framework/menus/list_bars.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/windows/mouse_help.h"
 #include "framework/frame/run_state.h"
+#include "platform/display.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -27,6 +32,42 @@ int16_t hovered_entry(int16_t x, int16_t y) {
 }
 
 }  // namespace
+
+void draw_list_screen_header(const char* title, int16_t centre_x) {
+  draw_plate_title(title, centre_x, 50);
+  draw_mouse_help_icon(mouse_help_on == 1 ? 10 : 5, 575, 45);
+  screen_code = SCREEN_LIST;
+  show_command_bar(5);
+  if (keycon_display == KEYCONS_HIDDEN) {
+    gfx_set_color(15);
+    gfx_fill_rect(11, 290, 629, 339);
+    draw_help_keycon(5, 525, 45);
+    draw_keycon(10, 575, 305);
+  } else {
+    draw_keycon(5, 525, 45);
+  }
+}
+
+void reset_list_scroll_state() {
+  list_bars_drawn = list_bar_redraw = page_bar_redraw = list_page = 0;
+  list_thumb_moved = page_thumb_moved = 0;
+  list_track_top = 110;
+  list_thumb_y = list_thumb_prev = page_thumb_y = page_thumb_prev = 111;
+  list_bar_mouse_y = page_bar_mouse_y = 111;
+}
+
+int32_t count_list_records(const char* file, int16_t field_count, const FieldDef* fields) {
+  KeyedDb* db = kdb_open(file, "r", field_count, fields);
+  if (db == nullptr) return 0;
+  if (lock_with_retry(db, LOCK_READ_ALT) != 0) {
+    kdb_close(db);
+    return 0;
+  }
+  int32_t count = static_cast<int32_t>(kdb_record_count(db));
+  draw_found_badge(count, 320, 80);
+  kdb_close(db);
+  return count;
+}
 
 int32_t shown_list_group() { return 111 * static_cast<int32_t>(list_page) + (list_thumb_y - 110); }
 

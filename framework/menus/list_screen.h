@@ -5,6 +5,18 @@
 #pragma once
 #include <cstdint>
 
+struct FieldDef;
+
+// The head of a list screen: the title on its plate (centred at centre_x,
+// y 50), the Mouse Help icon, the bottom command bar 5 and the keycons of
+// the current display; screen_code 99.
+void draw_list_screen_header(const char* title, int16_t centre_x);
+// The scroll bars' words for a list that starts at its first group.
+void reset_list_scroll_state();
+// The records of a keyed database read under a read lock (0 when it cannot
+// be opened or locked); draws the found badge.
+int32_t count_list_records(const char* file, int16_t field_count, const FieldDef* fields);
+
 // The group of sixteen entries the thumbs stand on (1 = entries 1 to 16):
 // 111 x list_page + (list_thumb_y - 110).
 int32_t shown_list_group();

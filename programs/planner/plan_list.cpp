@@ -44,11 +44,7 @@ void set_up(ListRun& run) {
   setup_screen_pointer(10, 40, 630, 340, 620, 300);
   clear_work_area(15, 1);
   draw_plan_list_title();
-  list_bars_drawn = list_bar_redraw = page_bar_redraw = list_page = 0;
-  list_thumb_moved = page_thumb_moved = 0;
-  list_track_top = 110;
-  list_thumb_y = list_thumb_prev = page_thumb_y = page_thumb_prev = 111;
-  list_bar_mouse_y = page_bar_mouse_y = 111;
+  reset_list_scroll_state();
   run.count = count_plan_records();
   run.dragging = false;
   run.help_state = mouse_help_on == 1 ? 10 : 0;

@@ -88,18 +88,7 @@ void draw_plan_list_title() {
   char title[64];
   snprintf(title, sizeof title, "%sSales Cycle Plan Select Customer Menu ",
            run_mode == RUN_MODE_PRINT ? " Print " : " Edit ");
-  draw_plate_title(title, 310, 50);
-  draw_mouse_help_icon(mouse_help_on == 1 ? 10 : 5, 575, 45);
-  show_command_bar(5);
-  if (keycon_display == KEYCONS_HIDDEN) {
-    gfx_set_color(15);
-    gfx_fill_rect(11, 290, 629, 339);
-    draw_help_keycon(5, 525, 45);
-    draw_keycon(10, 575, 305);
-  } else {
-    draw_keycon(5, 525, 45);
-  }
-  screen_code = SCREEN_LIST;
+  draw_list_screen_header(title, 310);
 }
 
 void fill_plan_list(int32_t count) {

@@ -11,6 +11,7 @@
 #include "framework/frame/frame.h"
 #include "framework/windows/header_icons.h"
 #include "framework/frame/lock_retry.h"
+#include "framework/menus/list_screen.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
 #include "platform/timer.h"
@@ -208,15 +209,4 @@ int16_t load_first_plan() {
   return loaded;
 }
 
-int32_t count_plan_records() {
-  KeyedDb* db = kdb_open(PLAN_FILE, "r", PLAN_FIELD_COUNT, plan_field_table);
-  if (db == nullptr) return 0;
-  if (lock_with_retry(db, LOCK_READ_ALT) != 0) {
-    kdb_close(db);
-    return 0;
-  }
-  int32_t count = static_cast<int32_t>(kdb_record_count(db));
-  draw_found_badge(count, 320, 80);
-  kdb_close(db);
-  return count;
-}
+int32_t count_plan_records() { return count_list_records(PLAN_FILE, PLAN_FIELD_COUNT, plan_field_table); }
