@@ -151,7 +151,7 @@ void enter_area_code(bool from_button) {
     paint_fill(15, 301, 180, 339, 194);
     paint_outline(5, 301, 180, 339, 194);
     if (from_button) {
-      screen_code = 1111;
+      screen_code = SCREEN_AREA_CODE;
       run_mode = RUN_MODE_EDIT;
       txt_set_font(font_hlv13);
       txt_set_spacing(2);
