@@ -1,31 +1,15 @@
-// The database import utility and the calendar and tickler importers.
-//
-// The utility asks for the name of a text file, checks the name and that the
-// file can be read, hands the import to the importer of the database, shows
-// the counts and offers another import. An importer reads the file one page
+// The calendar and tickler importers of the database import utility
+// (import_utility.h) and their pieces. An importer reads the file one page
 // a line ("date|line 1|line 2|..."), checks each date, inserts each good page
 // under its day serial and logs every rejected line: DUPREC.LOG when a page
 // for that date is stored already (the stored page is never changed),
 // BADREC.LOG when the date is not valid. A blank line ends the import.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
-// ---- The utility ----
-
-// Database types: 7 calendar, 8 activity tickler, 3 orders and quotes, 4,
-// any other value the running program's own database (its import hook).
-// Runs until the user declines another import; -5 when the importer stopped
-// it, the answer of the aborted box after an abort, else 0.
-int16_t run_import_utility(int16_t type);
-
-// The file-name prompt of the utility's window at (x, y). On return
-// command_key is 99 when the import was abandoned; otherwise
-// import_file_name names a readable file and "Importing" is shown.
-int16_t ask_import_file_name(int16_t x, int16_t y);
-
-// The "IMPORT" / "ABORTED" status box and its Any Key wait; the answer.
-int16_t show_import_aborted(int16_t kind, int16_t x, int16_t y);
+#include "accessories/day_files.h"
 
 // ---- Checks ----
 
@@ -43,18 +27,19 @@ bool import_date_is_valid(const char* date);
 
 // ---- Reading the import file ----
 
-// Where the parts of one page lie in its record buffer.
+// What differs between the pages of the two day files (day_files.h): the
+// key, the date text and the lines lie at the same places in both.
 struct ImportLayout {
   int16_t record_size;   // 670 calendar, 502 tickler
   int16_t line_count;    // 16 or 8
   int16_t line_chars;    // 40 or 60; each line is one byte longer (its NUL)
 };
 
-constexpr int16_t IMPORT_KEY_OFFSET = 0;
-constexpr int16_t IMPORT_KEY_SIZE = 5;
-constexpr int16_t IMPORT_DATE_OFFSET = 5;
-constexpr int16_t IMPORT_DATE_CHARS = 8;
-constexpr int16_t IMPORT_LINES_OFFSET = 14;
+constexpr int16_t IMPORT_DATE_OFFSET = offsetof(CalendarRecord, date_text);
+constexpr int16_t IMPORT_DATE_CHARS = DATE_TEXT_SIZE - 1;
+constexpr int16_t IMPORT_LINES_OFFSET = offsetof(CalendarRecord, lines);
+static_assert(offsetof(TicklerRecord, date_text) == IMPORT_DATE_OFFSET, "date texts lie alike");
+static_assert(offsetof(TicklerRecord, lines) == IMPORT_LINES_OFFSET, "lines start alike");
 
 extern const ImportLayout calendar_import_layout;
 extern const ImportLayout tickler_import_layout;

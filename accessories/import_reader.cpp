@@ -5,8 +5,8 @@
 
 #include "accessories/import.h"
 
-const ImportLayout calendar_import_layout = {670, 16, 40};
-const ImportLayout tickler_import_layout = {502, 8, 60};
+const ImportLayout calendar_import_layout = {sizeof(CalendarRecord), CALENDAR_LINES, CALENDAR_LINE_SIZE - 1};
+const ImportLayout tickler_import_layout = {sizeof(TicklerRecord), TICKLER_LINES, TICKLER_LINE_SIZE - 1};
 
 namespace {
 

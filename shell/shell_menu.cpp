@@ -4,7 +4,10 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <strings.h>
 #include <unistd.h>
 
 // One line of standard input without its line end. 1: read; 0: end of input;
@@ -101,13 +104,53 @@ static const ShellTask* choose_task(const ShellProgram* program, bool* ended) {
   }
 }
 
-static void show_import_note(const ShellTask* task) {
+// The text files of the current directory that the import can open: a name
+// of 1 to 8 characters with the extension TXT, in any case.
+static bool is_import_text_file(const char* name) {
+  const char* dot = std::strrchr(name, '.');
+  if (dot == nullptr || dot == name || dot - name > 8) return false;
+  for (const char* p = name; p < dot; p++) {
+    if (!std::isalnum(static_cast<unsigned char>(*p)) && *p != '_' && *p != '-') return false;
+  }
+  return strcasecmp(dot, ".TXT") == 0;
+}
+
+static int compare_names(const void* a, const void* b) {
+  return std::strcmp(static_cast<const char*>(a), static_cast<const char*>(b));
+}
+
+static void list_import_files() {
+  constexpr int MOST = 12;
+  char names[MOST][256];
+  int count = 0;
+  DIR* folder = opendir(".");
+  if (folder != nullptr) {
+    for (struct dirent* e = readdir(folder); e != nullptr && count < MOST; e = readdir(folder)) {
+      if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN) continue;
+      if (!is_import_text_file(e->d_name)) continue;
+      std::snprintf(names[count++], sizeof names[0], "%s", e->d_name);
+    }
+    closedir(folder);
+  }
+  std::qsort(names, static_cast<size_t>(count), sizeof names[0], compare_names);
+  std::printf("  Text files here:");
+  for (int i = 0; i < count; i++) std::printf(" %s", names[i]);
+  std::printf("%s\n", count == 0 ? " none yet" : "");
+}
+
+// Before an import run: the file the program will ask for and what it holds.
+static void show_import_note(const ShellProgram* program, const ShellTask* task) {
   if (std::strcmp(task->launch_code, "49") != 0) return;
   char directory[1024];
   if (getcwd(directory, sizeof directory) == nullptr) {
     std::snprintf(directory, sizeof directory, "%s", "the current directory");
   }
-  std::printf("  The import asks for the name of a text file in %s.\n", directory);
+  bool calendar = program->number == 7;
+  std::printf("  The %s asks for the name of the text file to import (NAME.TXT) in %s.\n",
+              program->title, directory);
+  std::printf("  One page a line: MM-DD-YY|line 1|line 2|... with up to %s; a blank line ends it.\n",
+              calendar ? "16 lines of 40 characters (5:00 to 20:00)" : "8 activities of 60 characters");
+  list_import_files();
 }
 
 // Runs the chosen program's work menu; starts the program when work and name
@@ -121,7 +164,7 @@ static bool run_program_menu(const ShellProgram* program, ShellState* state) {
     int result = ask_customer_name(program->name_max, name, sizeof name);
     if (result <= 0) return result == 0;
   }
-  show_import_note(task);
+  show_import_note(program, task);
   ShellVector vector;
   build_start_vector(program, task, state, name, &vector);
   keep_shell_printer(state);

@@ -14,7 +14,10 @@ struct ReturnCase {
   Vector args;
   Vector vector;          // what TORVA.EXE is given
   const char* returning;  // the red line of the notice, or nullptr for none
+  const char* script = nullptr;   // an import run: Esc leaves the file-name prompt, a key the aborted box
 };
+
+const char* const ABORT_IMPORT = "key ESC\nkey x\n";
 
 const ReturnCase return_cases[] = {
     {"TORVA11.EXE", {"TORVA11.EXE", "TORVA11.EXE", "49", "15", "1", "1", "Acme\x1f" "Corp", "2", "2"},
@@ -32,9 +35,9 @@ const ReturnCase return_cases[] = {
     {"TORVA7.EXE", {"TORVA7.EXE", "TORVA7.EXE", "49", "5", "0", "1", "x", "99", "1"},
      {"0", "TORVA.EXE", "10", "5", "0", "0", "0", "1"}, "Sales Call Report"},
     {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "1", "2"},
-     {"0", "TORVA.EXE", "10", "8", "1", "49", "1", "2"}, "Activity Tickler"},
+     {"0", "TORVA.EXE", "10", "8", "1", "49", "1", "2"}, "Activity Tickler", ABORT_IMPORT},
     {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "0", "1"},
-     {"0", "TORVA.EXE", "10", "8", "1", "49", "0", "1"}, "Activity Tickler"},
+     {"0", "TORVA.EXE", "10", "8", "1", "49", "0", "1"}, "Activity Tickler", ABORT_IMPORT},
     {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "191", "0", "1", "1", "1", "2"},
      {"0", "TORVA.EXE", "10", "8", "1", "49", "1", "2"}, "Activity Tickler"},
     {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "15", "0", "0", "1", "1", "1"},
@@ -42,9 +45,9 @@ const ReturnCase return_cases[] = {
     {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "9999", "0", "1", "1", "0", "2"},
      {"0", "TORVA.EXE", "10", "8", "1", "0", "0", "2"}, nullptr},
     {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "5", "2"},
-     {"0", "TORVA.EXE", "10", "8", "1", "0", "0", "2"}, "Activity Tickler"},
+     {"0", "TORVA.EXE", "10", "8", "1", "0", "0", "2"}, "Activity Tickler", ABORT_IMPORT},
     {"TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "49", "15", "1", "1", "1", "1", "2"},
-     {"0", "TORVA.EXE", "10", "7", "1", "49", "1", "2"}, "Calendar"},
+     {"0", "TORVA.EXE", "10", "7", "1", "49", "1", "2"}, "Calendar", ABORT_IMPORT},
     {"TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "10", "15", "1", "1", "1", "1", "2"},
      {"0", "TORVA.EXE", "10", "7", "1", "0", "0", "2"}, "Calendar"},
 };
@@ -54,7 +57,7 @@ class Return : public ProgramRun, public ::testing::WithParamInterface<ReturnCas
 TEST_P(Return, HandsTheVectorBackToTheShell) {
   const ReturnCase& c = GetParam();
   make_shell_stub();
-  EXPECT_EQ(run(c.program, c.args, ""), 0);
+  EXPECT_EQ(run(c.program, c.args, c.script != nullptr ? c.script : ""), 0);
   Vector logged = lines("exec.log");
   Vector expected = c.vector;
   expected.push_back("");
@@ -65,15 +68,22 @@ TEST_P(Return, HandsTheVectorBackToTheShell) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgb = picture("snapshot.png", &w, &h);
   ASSERT_EQ(rgb.size(), 640u * 350u * 3u);
-  size_t corner = (115u * 640u + 200u) * 3u;
+  // After an import run the message boxes stand 19 pixels lower.
+  size_t corner = ((c.script == nullptr ? 115u : 134u) * 640u + 200u) * 3u;
   uint32_t box_corner = (uint32_t(rgb[corner]) << 16) | (uint32_t(rgb[corner + 1]) << 8) | rgb[corner + 2];
   EXPECT_EQ(box_corner == ega(5), c.returning != nullptr);
+  Vector notice = {"Action Window", "Returning To", c.returning ? c.returning : "", "Main Menu", "Please Wait"};
   if (c.returning == nullptr) {
     EXPECT_TRUE(shown.empty());
+  } else if (c.script == nullptr) {
+    EXPECT_EQ(shown, notice);
   } else {
-    EXPECT_EQ(shown, (Vector{"Action Window", "Returning To", c.returning, "Main Menu", "Please Wait"}));
+    // The import utility's window came first; the notice is the last thing shown.
+    ASSERT_GE(shown.size(), notice.size());
+    EXPECT_EQ(Vector(shown.end() - notice.size(), shown.end()), notice);
   }
-  EXPECT_EQ(read("stdout.txt"), "");
+  std::string out = read("stdout.txt");
+  EXPECT_EQ(out, std::string(c.script == nullptr ? 0 : out.size(), '\a'));
   EXPECT_FALSE(fs::exists(dir / "TRVPARAM.TDB"));   // no program creates the parameters
   EXPECT_FALSE(fs::exists(dir / "TRVPARAM.TDX"));
 }

@@ -126,6 +126,28 @@ TEST_F(ShellStart, StartsEachProgramWithItsVector) {
   }
 }
 
+TEST_F(ShellStart, ImportChoiceNamesTheTextFilesItCanImport) {
+  make_stubs();
+  torva_test::write_file(dir / "SCHED.TXT", "12-17-96|Meeting\n");
+  torva_test::write_file(dir / "notes.txt", "");
+  torva_test::write_file(dir / "TOOLONGNAME.TXT", "");
+  torva_test::write_file(dir / "PAGES.DAT", "");
+  fs::create_directory(dir / "FOLDER.TXT");
+  ASSERT_EQ(run_shell(FIRST_START, "5\n5\n"), 0);
+  std::string out = read("stdout.txt");
+  EXPECT_NE(out.find("The Calendar asks for the name of the text file to import (NAME.TXT) in " + dir.string()),
+            std::string::npos) << out;
+  EXPECT_NE(out.find("MM-DD-YY|line 1|line 2|... with up to 16 lines of 40 characters"), std::string::npos);
+  // Upper case sorts first; the run's own input and output files are text files too.
+  EXPECT_NE(out.find("  Text files here: SCHED.TXT input.txt notes.txt stdout.txt\n"), std::string::npos) << out;
+  fs::remove(dir / "SCHED.TXT");
+  fs::remove(dir / "notes.txt");
+  ASSERT_EQ(run_shell(FIRST_START, "4\n5\n"), 0);
+  out = read("stdout.txt");
+  EXPECT_NE(out.find("up to 8 activities of 60 characters"), std::string::npos);
+  EXPECT_NE(out.find("  Text files here: args.txt input.txt printer.txt stdout.txt\n"), std::string::npos) << out;
+}
+
 TEST_F(ShellStart, FirstLineSaysItIsAStandIn) {
   ASSERT_EQ(run_shell(FIRST_START, "q\n"), 0);
   std::string out = read("stdout.txt");
