@@ -1,9 +1,12 @@
 // TORVA10, the activity tickler as a program of its own: the start-up
 // sequence, the decoding of its argument vector and the shared return to
-// the shell. An import run (launch code "49") hands its flag back in the
-// return vector.
+// the shell. An import run (launch code "49") runs the database import
+// utility and hands its flag back in the return vector.
 #include "programs/tickler/tickler_build.h"
 
+#include <cstring>
+
+#include "accessories/import_utility.h"
 #include "framework/frame/frame.h"
 #include "framework/frame/run_state.h"
 #include "platform/dos_process.h"
@@ -14,6 +17,12 @@ void tickler_main(int argc, char** argv) {
   accessory_active[0] = 0;
   tickler_date_moved = 0;
   receive_accessory_vector(argc, argv, &tickler_entry_kind);
+  if (std::strcmp(shell_arg(argc, argv, 2), "49") == 0) {
+    // The imported run mode (the import flag + 190) goes back to the shell.
+    const int16_t imported = run_mode;
+    run_import_utility(PROGRAM_TICKLER);
+    run_mode = imported;
+  }
   dos_heap_minimise();
   traps_off();
   return_to_shell_from_module(0);
