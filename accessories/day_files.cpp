@@ -29,6 +29,17 @@ KeyedDb* open_day_file_for_reading(int16_t kind, bool* lock_failed) {
   return db;
 }
 
+int16_t day_file_first(KeyedDb* db) {
+  if (kdb_first_by_key(db, DAY_FIELD_KEY) != 0) return error_word == KDB_ERR_NO_RECORD ? 0 : -1;
+  if (kdb_sync_key_cursor(db, DAY_FIELD_KEY) != 0) return -1;
+  return kdb_has_current_key(db, DAY_FIELD_KEY) ? 1 : 0;
+}
+
+int16_t day_file_next(KeyedDb* db) {
+  if (kdb_next_by_key(db, DAY_FIELD_KEY) != 0) return -1;
+  return kdb_has_current_key(db, DAY_FIELD_KEY) ? 1 : 0;
+}
+
 int32_t count_day_records(int16_t kind) {
   bool lock_failed;
   KeyedDb* db = open_day_file_for_reading(kind, &lock_failed);

@@ -71,6 +71,12 @@ extern const DayFile day_files[2];
 // lock fails (the handle is closed again and *lock_failed set).
 KeyedDb* open_day_file_for_reading(int16_t kind, bool* lock_failed);
 
+// Steps through a file open for reading in key order: 1 when a record is
+// current, 0 when there is none (an empty file) or no more, -1 on an error
+// of the file (error_word says which).
+int16_t day_file_first(KeyedDb* db);
+int16_t day_file_next(KeyedDb* db);
+
 // Number of records of the calendar or tickler file; 0 when it cannot be
 // read.
 int32_t count_calendar_records();

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int result = make_params_file();
+  if (make_months_file() != 0) result = -1;
   if (argc == 3 && make_phone_file(people) != 0) result = -1;
   return result == 0 ? 0 : 1;
 }

@@ -20,3 +20,4 @@ int make_params_file();   // 0 made or already there, -1 failed
 // lines are wrong.
 int read_phone_list(const char* path, std::vector<PhoneRecord>* records);
 int make_phone_file(const std::vector<PhoneRecord>& records);   // 0 made or already there, -1 failed
+int make_months_file();   // 0 made or already there, -1 failed
