@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "accessories/date_menu.h"
-#include "accessories/date_menu_hooks.h"
+#include "framework/frame/program_hooks.h"
 #include "accessories/date_model.h"
 #include "framework/frame/day_of_year.h"
 #include "framework/frame/frame.h"

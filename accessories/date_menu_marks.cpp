@@ -19,7 +19,7 @@ constexpr int16_t DBE_SEARCH = 100;
 // a pop-up goes on.
 void after_db_error(int16_t code) {
   show_db_error(code);
-  if (standalone_accessory == 9) return_to_shell_from_module(1);
+  if (standalone_accessory == 9) return_to_shell(1);
 }
 
 }  // namespace
