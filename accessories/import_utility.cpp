@@ -24,57 +24,21 @@ constexpr uint8_t ABANDONED = 99;
 constexpr int16_t IMPORT_STOPPED = -5;
 constexpr int16_t NAME_CHARS = 12;
 
-void body_style(int inter) {
-  txt_set_font(font_hlv13);
-  txt_set_spacing(0);
-  txt_set_inter(inter);
-  txt_set_face(33);
-  txt_set_align(TXT_LEFT, TXT_TOP);
-}
-
-struct KeyPiece {
-  const char* text;
-  int16_t second;   // colour of the second pass
+// The key line under the field: all in colour 5, then one pixel to the right
+// with the key names in 15 and the rest in 13; centred as a whole.
+const PanelPiece name_keys[] = {
+    {"Type \"", 0, 13}, {"Enter", 0, 15}, {"\" after File Name", 0, 13}, {"- ", 0, 13},
+    {"Type \"", 0, 13}, {"Esc", 0, 15},   {"\" to Abort", 0, 13},
 };
 
-// The key line under the field, centred on centre_x: all in colour 5, then
-// one pixel to the right with the key names in 15 and the rest in 13.
-void draw_name_key_line(int centre_x, int y) {
-  static const KeyPiece pieces[] = {
-      {"Type \"", 13}, {"Enter", 15}, {"\" after File Name", 13}, {"- ", 13},
-      {"Type \"", 13}, {"Esc", 15},   {"\" to Abort", 13},
-  };
-  set_text_style(STYLE_TITLE, 0);
-  txt_set_align(TXT_LEFT, TXT_TOP);
-  int total = 0;
-  for (const KeyPiece& p : pieces) total += txt_string_width(p.text);
-  for (int pass = 0; pass < 2; ++pass) {
-    int x = centre_x - total / 2 + pass;
-    for (const KeyPiece& p : pieces) {
-      txt_set_colors(pass == 0 ? COLOUR_TEXT : p.second, 15);
-      txt_draw(x, y, p.text);
-      x += txt_string_width(p.text);
-    }
-  }
+void draw_centred_pieces(int centre_x, int y, const PanelPiece* pieces, int count) {
+  int16_t width = embossed_pieces_width(pieces, count);
+  draw_embossed_pieces(static_cast<int16_t>(centre_x - width / 2), static_cast<int16_t>(y), pieces, count,
+                       COLOUR_TEXT);
 }
 
-// "Importing ' name '" centred on centre_x, embossed with the name in red.
-void draw_importing_line(int centre_x, int y) {
-  const char* pieces[3] = {"Importing ' ", import_file_name, " '"};
-  int total = 0;
-  for (const char* p : pieces) total += txt_string_width(p);
-  for (int pass = 0; pass < 2; ++pass) {
-    int x = centre_x - total / 2 + pass;
-    for (int i = 0; i < 3; ++i) {
-      int second = i == 1 ? COLOUR_RED : 13;
-      txt_set_colors(pass == 0 ? COLOUR_TEXT : second, 15);
-      txt_draw(x, y, pieces[i]);
-      x += txt_string_width(pieces[i]);
-    }
-  }
-}
-
-// The dialog for a refused name (1 Try Again), or 0 when the name is taken.
+// The answer of the dialog for a refused name (1 Try Again), or -1 when the
+// name is taken.
 int16_t check_import_name() {
   if (!import_name_is_valid(import_file_name)) return ask_dialog_buttons(DLG_BAD_FILE_NAME, 60);
   if (!import_file_readable(import_file_name)) return ask_dialog_buttons(DLG_FILE_NOT_FOUND, 60);
@@ -98,12 +62,14 @@ int16_t import_database_of(int16_t type) {
 
 int16_t ask_import_file_name(int16_t x, int16_t y) {
   gfx_set_line_style(0xFFFF);
-  body_style(2);
+  use_panel_font(font_hlv13, 2, TXT_LEFT);
   txt_set_colors(COLOUR_TEXT, 15);
   txt_draw(x + 17, y + 65, "Enter Name of File to Import:");
   txt_set_colors(15, 15);
   txt_draw(x + 18, y + 65, "Enter Name of File to Import:");
-  draw_name_key_line(x + 159, y + 116);
+  set_text_style(STYLE_TITLE, 0);
+  leave_text_left();
+  draw_centred_pieces(x + 159, y + 116, name_keys, static_cast<int>(sizeof name_keys / sizeof name_keys[0]));
   paint_fill(5, x + 73, y + 86, x + 242, y + 106);
   paint_fill(15, x + 76, y + 89, x + 239, y + 103);
   paint_outline(13, x + 74, y + 87, x + 241, y + 105);
@@ -111,7 +77,7 @@ int16_t ask_import_file_name(int16_t x, int16_t y) {
   std::memset(field_buffer, 0, sizeof field_buffer);   // a new name starts empty
 
   for (;;) {
-    body_style(3);
+    use_panel_font(font_hlv13, 3, TXT_LEFT);
     txt_set_colors(COLOUR_TEXT, 15);
     txt_draw(x + 90, y + 89, import_file_name);
     edit_field(NAME_CHARS, static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 89),
@@ -121,8 +87,9 @@ int16_t ask_import_file_name(int16_t x, int16_t y) {
     int16_t answer = check_import_name();
     if (answer < 0) {
       paint_fill(7, x + 10, y + 56, x + 314, y + 124);
-      body_style(3);
-      draw_importing_line(x + 159, y + 60);
+      use_panel_font(font_hlv13, 3, TXT_LEFT);
+      const PanelPiece importing[3] = {{"Importing ' ", 0, 13}, {import_file_name, 0, COLOUR_RED}, {" '", 0, 13}};
+      draw_centred_pieces(x + 159, y + 60, importing, 3);
       leave_text_left();
       return 0;
     }
@@ -144,11 +111,7 @@ int16_t show_import_aborted(int16_t kind, int16_t x, int16_t y) {
   paint_outline(5, x + 38, y + 59, x + 282, y + 104);
   paint_outline(13, x + 37, y + 58, x + 283, y + 105);
   paint_fill(7, x + 39, y + 60, x + 281, y + 103);
-  txt_set_font(font_hlv20);
-  txt_set_spacing(0);
-  txt_set_inter(4);
-  txt_set_face(33);
-  txt_set_align(TXT_CENTER, TXT_TOP);
+  use_panel_font(font_hlv20, 4, TXT_CENTER);
   static const char* const words[2] = {"IMPORT", "ABORTED"};
   for (int i = 0; i < 2; ++i) {
     txt_set_colors(COLOUR_TEXT, 15);
@@ -163,7 +126,7 @@ int16_t show_import_aborted(int16_t kind, int16_t x, int16_t y) {
 int16_t run_import_utility(int16_t type) {
   for (;;) {
     screen_code = 9999;
-    body_style(2);
+    use_panel_font(font_hlv13, 2, TXT_LEFT);
     draw_import_title(type, UTILITY_X, UTILITY_Y);
     ask_import_file_name(UTILITY_X, UTILITY_Y);
     if (command_key == ABANDONED) return show_import_aborted(type, UTILITY_X, UTILITY_Y);

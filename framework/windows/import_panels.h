@@ -7,6 +7,26 @@
 #pragma once
 #include <cstdint>
 
+struct TextFont;
+
+// A proportional font of the panels with its inter-character value, face 33
+// and the horizontal alignment (TXT_LEFT or TXT_CENTER).
+void use_panel_font(TextFont* font, int16_t inter, int16_t align);
+
+// One piece of an embossed line: its text, the gap in pixels before it and
+// its colour in the second pass.
+struct PanelPiece {
+  const char* text;
+  int16_t gap;
+  int16_t second;
+};
+
+// Draws the pieces left to right from x, all in colour first, then again one
+// pixel to the right in their own colours; the current font, left-aligned.
+void draw_embossed_pieces(int16_t x, int16_t y, const PanelPiece* pieces, int count, int16_t first);
+// The width of the pieces with their gaps.
+int16_t embossed_pieces_width(const PanelPiece* pieces, int count);
+
 // The database name of kind mod 10 into the title caption: 2 "Phone List",
 // 3 "Product Manager", 7 "Calendar", 8 "Activity Tickler", every other
 // value "Customer List". Returns the caption.

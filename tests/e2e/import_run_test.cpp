@@ -285,7 +285,9 @@ TEST_F(ImportRun, NotFoundTryAgainReopensTheFieldWithItsText) {
   // The field is drawn again with the refused name before it is edited.
   EXPECT_TRUE(logged_at("NOFILE.TXT", 250, 209));
   EXPECT_EQ(stored(calendar), (std::vector<Bytes>{page(calendar, "1083", "12-17-96", {"found at last"})}));
-  EXPECT_TRUE(logged_at("SCHED.TXT", 250, 209) || std::find(shown.begin(), shown.end(), "SCHED.TXT") != shown.end());
+  // The accepted name in the "Importing" line, drawn twice.
+  Vector importing = {"Importing ' ", "SCHED.TXT", " '", "Importing ' ", "SCHED.TXT", " '"};
+  EXPECT_NE(std::search(shown.begin(), shown.end(), importing.begin(), importing.end()), shown.end());
 }
 
 TEST_F(ImportRun, EscInTheFieldAbortsAndAFolderIsNoFile) {
