@@ -7,7 +7,9 @@
 #include "accessories/day_files.h"
 #include "accessories/import.h"
 #include "accessories/import_utility.h"
+#include "framework/windows/screen.h"
 #include "platform/dos_file.h"
+#include "platform/text.h"
 #include "tests/framework/frame_fixture.h"
 
 using namespace frame_test;
@@ -60,6 +62,37 @@ TEST(ImportUtility, HookTypesAndTypeFourCountNothing) {
     EXPECT_FALSE(fs::exists(work_dir() / "CALENDAR.TDB"));
     EXPECT_FALSE(fs::exists(work_dir() / "DUPREC.LOG"));
   }
+}
+
+TEST(ImportUtility, PromptDrawsItsLinesAroundTheFieldAndEscAbandons) {
+  start_headless("key ESC\nwait 1\n");
+  std::snprintf(import_file_name, sizeof import_file_name, "OLD.TXT");
+  ask_import_file_name(160, 120);
+  EXPECT_EQ(command_key, 99);
+  EXPECT_STREQ(import_file_name, "");   // cleared when the prompt opens
+  std::vector<TextLine> log = text_log();
+  ASSERT_GE(log.size(), 16u);
+  EXPECT_EQ(log[0].text, "Enter Name of File to Import:");
+  EXPECT_EQ(log[0].x, 177);
+  EXPECT_EQ(log[0].y, 185);
+  EXPECT_EQ(log[1].x, 178);
+  // The key line: seven pieces twice, centred on x 319 at y 236.
+  const std::vector<std::string> keys = {"Type \"", "Enter", "\" after File Name", "- ",
+                                         "Type \"", "Esc",   "\" to Abort"};
+  set_text_style(STYLE_TITLE, 0);
+  int width = 0;
+  for (const std::string& k : keys) width += txt_string_width(k.c_str());
+  for (size_t i = 0; i < 14; ++i) {
+    EXPECT_EQ(log[2 + i].text, keys[i % 7]);
+    EXPECT_EQ(log[2 + i].y, 236);
+    EXPECT_EQ(log[2 + i].font, "BIT5X8");
+  }
+  EXPECT_EQ(log[2].x, 319 - width / 2);
+  EXPECT_EQ(log[9].x, 320 - width / 2);
+  // The field box: dark, light outline, white inside.
+  EXPECT_EQ(gfx_get_pixel(0, 233, 206), 5);
+  EXPECT_EQ(gfx_get_pixel(0, 234, 207), 13);
+  EXPECT_EQ(gfx_get_pixel(0, 236, 209), 15);
 }
 
 int refuse_writes(int, int, long, long) { return DOS_FAULT_FULL; }
