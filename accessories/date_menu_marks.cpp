@@ -15,11 +15,9 @@ namespace {
 
 constexpr int16_t DBE_SEARCH = 100;
 
-// After a database error box the stand-alone program returns to the shell;
-// a pop-up goes on.
-void after_db_error(int16_t code) {
+void after_db_error(const DayFile& file, int16_t code) {
   show_db_error(code);
-  if (standalone_accessory == 9) return_to_shell(1);
+  end_day_file_work(file);
 }
 
 }  // namespace
@@ -58,7 +56,7 @@ void mark_day_file_days(int16_t kind) {
   bool lock_failed;
   KeyedDb* db = open_day_file_for_reading(kind, &lock_failed);
   if (db == nullptr) {
-    if (lock_failed) after_db_error(file.lock_error);
+    if (lock_failed) after_db_error(file, file.lock_error);
     return;
   }
   int16_t step = day_file_first(db);
@@ -77,10 +75,10 @@ void mark_day_file_days(int16_t kind) {
   std::memcpy(file.date_field, kept, sizeof kept);
   bool closed = kdb_close(db) == 0;
   if (step < 0) {
-    after_db_error(DBE_SEARCH);
+    after_db_error(file, DBE_SEARCH);
     return;
   }
-  if (!closed) after_db_error(file.close_error);
+  if (!closed) after_db_error(file, file.close_error);
 }
 
 void mark_calendar_days() { mark_day_file_days(DAY_KIND_CALENDAR); }

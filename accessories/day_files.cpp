@@ -1,6 +1,7 @@
 // The record buffers and the table of the calendar and tickler files.
 #include "accessories/day_files.h"
 
+#include "framework/frame/frame.h"
 #include "framework/frame/lock_retry.h"
 #include "framework/frame/run_state.h"
 
@@ -8,11 +9,15 @@ CalendarRecord calendar_record {};
 TicklerRecord tickler_record {};
 
 const DayFile day_files[2] = {
-    {"CALENDAR.TDB", "CALENDAR.TDX", CALENDAR_FIELDS, sizeof(CalendarRecord), 17, 37, 365,
-     calendar_record.date_text, calendar_record.key},
-    {"TICKLER.TDB", "TICKLER.TDX", TICKLER_FIELDS, sizeof(TicklerRecord), 18, 38, 366,
-     tickler_record.date_text, tickler_record.key},
+    {"CALENDAR.TDB", "CALENDAR.TDX", CALENDAR_FIELDS, sizeof(CalendarRecord), 7, 17, 37, 365,
+     calendar_record.date_text, calendar_record.key, 1},
+    {"TICKLER.TDB", "TICKLER.TDX", TICKLER_FIELDS, sizeof(TicklerRecord), 8, 18, 38, 366,
+     tickler_record.date_text, tickler_record.key, 0},
 };
+
+void end_day_file_work(const DayFile& file) {
+  if (accessory_active[file.popup] != 1) return_to_shell(1);
+}
 
 KeyedDb* open_day_file_for_reading(int16_t kind, bool* lock_failed) {
   const DayFile& file = day_files[kind == DAY_KIND_TICKLER ? 1 : 0];

@@ -57,12 +57,18 @@ struct DayFile {
   const char* index_name;    // "CALENDAR.TDX"
   const FieldDef* fields;
   uint16_t record_size;
-  int16_t lock_error;        // database error box codes: lock 17 / 18
+  int16_t open_error;        // database error box codes: open 7 / 8,
+  int16_t lock_error;        // lock 17 / 18,
   int16_t close_error;       // close 37 / 38
   int16_t none_on_file;      // message: no dates on file, 365 / 366
   char* date_field;          // the date text of the record buffer
   char* key_field;           // the key of the record buffer
+  int16_t popup;             // its word of accessory_active: 1 calendar, 0 tickler
 };
+
+// After a box that ends the work on a day file: the accessory opened on its
+// own (not as a pop-up over a form) goes back to the shell.
+void end_day_file_work(const DayFile& file);
 
 extern const DayFile day_files[2];
 

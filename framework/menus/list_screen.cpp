@@ -119,13 +119,19 @@ void erase_list_prompt(ListHover* hover) {
 }
 
 void hover_list_screen(ListHover* hover, int16_t x, int16_t y, int32_t count, const int16_t key_codes[4]) {
+  const ListPromptCodes codes = {300, {key_codes[0], key_codes[1], key_codes[2], key_codes[3]}, {400, 401, 402}};
+  hover_list_screen_codes(hover, x, y, count, codes);
+}
+
+void hover_list_screen_codes(ListHover* hover, int16_t x, int16_t y, int32_t count, const ListPromptCodes& codes) {
+  const int16_t* key_codes = codes.keys;
   if (kbd_hit()) return;
   if (hover->kind == ListHoverKind::NONE || hover->kind == ListHoverKind::ENTRY) {
     int16_t entry = hovered_entry(x, y);
     if (!in_entry_block(x, y) && hover->kind == ListHoverKind::ENTRY) erase_list_prompt(hover);
     if (entry >= 0) {
       // One frame for the block; the letter prompt follows the row.
-      int16_t code = static_cast<int16_t>(300 + 10 * (entry % 2) + entry / 2 + 1);
+      int16_t code = static_cast<int16_t>(codes.entry_base + 10 * (entry % 2) + entry / 2 + 1);
       if (hover->kind == ListHoverKind::NONE) show_mouse_help(MH_FRAME_ONLY, 245, 145);
       if (code != hover->state) show_letter_prompt(code, 0, 245, 145);
       hover->kind = ListHoverKind::ENTRY;
@@ -139,7 +145,7 @@ void hover_list_screen(ListHover* hover, int16_t x, int16_t y, int32_t count, co
     if (hover->kind == ListHoverKind::KEYS) return;
   }
   if ((hover->kind == ListHoverKind::NONE || hover->kind == ListHoverKind::BAR) && count > 16) {
-    hover->state = hover_scroll_bar(x, y, hover->state, 400, 401, 402);
+    hover->state = hover_scroll_bar(x, y, hover->state, codes.bar[0], codes.bar[1], codes.bar[2]);
     hover->kind = hover->state != 0 ? ListHoverKind::BAR : ListHoverKind::NONE;
     if (hover->kind == ListHoverKind::BAR) return;
   }

@@ -51,3 +51,13 @@ void erase_list_prompt(ListHover* hover);
 // codes given (Esc, F4, F6, F10), the main scroll bar of a list longer than
 // sixteen and the header icons.
 void hover_list_screen(ListHover* hover, int16_t x, int16_t y, int32_t count, const int16_t key_codes[4]);
+
+// The prompt codes of a list: the entries' base (300 names, 320 dates; the
+// code is base + 10 x column + row + 1), the four bar keys and the scroll
+// bar's up arrow, track and down arrow.
+struct ListPromptCodes {
+  int16_t entry_base;
+  int16_t keys[4];
+  int16_t bar[3];
+};
+void hover_list_screen_codes(ListHover* hover, int16_t x, int16_t y, int32_t count, const ListPromptCodes& codes);
