@@ -248,6 +248,20 @@ int16_t blk_get_block_field(BlockFile* bf, uint32_t block, uint16_t offset, void
   return 0;
 }
 
+const uint8_t* blk_peek_block(BlockFile* bf, uint32_t block) {
+  uint8_t probe;
+  if (block_checks(bf, block, &probe, 1) != 0) return nullptr;
+  uint16_t i;
+  if (!(bf->state & BLK_READABLE)) engine_fail(BLK_ERR_NOT_OPEN);
+  else if (bf->buffer_count == 0) engine_fail(ERR_BAD_ARGUMENT);
+  else if (block >= bf->end_block) engine_fail(BLK_ERR_EOF);
+  else if (buffer_for(bf, block, true, &i) == 0 && blk_touch_buffer(bf, i) == 0) {
+    error_word = 0;
+    return buffer_data(bf, i);
+  }
+  return nullptr;
+}
+
 int16_t blk_put_block_field(BlockFile* bf, uint32_t block, uint16_t offset, const void* buffer,
                             uint16_t length) {
   if (block_checks(bf, block, buffer, length) != 0) return -1;

@@ -61,9 +61,12 @@ int16_t blk_os_close(BlockFile* bf) {
   return 0;
 }
 
+// The size found at the open or the lock serves until this handle writes or
+// locks again (between locks another process may change the file).
 int16_t blk_find_end(BlockFile* bf) {
-  long size = dos_size(bf->os_handle);
+  long size = bf->known_size >= 0 ? bf->known_size : dos_size(bf->os_handle);
   if (size < 0) return engine_fail((int16_t)dos_error);
+  bf->known_size = size;
   if (size < (long)bf->header_size) {
     bf->end_block = 0;
   } else {
@@ -86,6 +89,7 @@ int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count)
   if (bf->restore.valid && !bf->restore.writing_mark && offset < bf->restore.size) bf->restore.live_written = true;
   long n = dos_write_at(bf->os_handle, offset, buffer, count);
   bf->unsynced = true;
+  bf->known_size = -1;
   if (n == count) return 0;
   if (n < 0) return engine_fail((int16_t)dos_error);
   int16_t code = (int16_t)dos_error;
@@ -130,6 +134,7 @@ BlockFile* blk_open(const char* path, const char* mode, uint16_t header_size, ui
   bf->header_size = header_size;
   bf->block_size = block_size;
   bf->buffer_count = buffer_count;
+  bf->known_size = -1;
   if (blk_find_end(bf) != 0 || blk_alloc_buffers(bf, nullptr) != 0) {
     int16_t code = error_word;
     blk_free_buffers(bf);
@@ -148,7 +153,7 @@ int16_t blk_close(BlockFile* bf) {
   int16_t result = blk_sync(bf);
   if (result == 0 && bf->unsynced) result = blk_flush_to_disk(bf);
   int16_t code = error_word;
-  dos_lock(bf->os_handle, DOS_LOCK_NONE);
+  if (bf->os_locked) dos_lock(bf->os_handle, DOS_LOCK_NONE);
   if (blk_os_close(bf) != 0 && result == 0) {
     result = -1;
     code = error_word;
@@ -184,7 +189,11 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
     if (result == 0 && bf->unsynced) result = blk_flush_to_disk(bf);
     int16_t code = error_word;
     if (result == 0 && bf->buffer_count > 0) blk_init_buffers(bf);
-    if (dos_lock(bf->os_handle, DOS_LOCK_NONE) != 0 && result == 0) return engine_fail((int16_t)dos_error);
+    bf->known_size = -1;
+    if (bf->os_locked) {
+      if (dos_lock(bf->os_handle, DOS_LOCK_NONE) != 0 && result == 0) return engine_fail((int16_t)dos_error);
+      bf->os_locked = false;
+    }
     if (result != 0) return engine_fail(code);
     error_word = 0;
     return 0;
@@ -196,8 +205,10 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
     return -1;
   if (dos_lock(bf->os_handle, write ? DOS_LOCK_EXCLUSIVE : DOS_LOCK_SHARED) != 0)
     return engine_fail((int16_t)dos_error);
+  bf->os_locked = true;
   // What the cache holds may predate the lock; only unwritten changes stay.
   if (bf->buffer_count > 0 && blk_cache_is_clean(bf)) blk_init_buffers(bf);
+  bf->known_size = -1;
   if (blk_find_end(bf) != 0) return -1;
   error_word = 0;
   return 0;
@@ -216,6 +227,7 @@ int16_t blk_refresh_unless_busy(BlockFile* bf, bool* busy) {
     if (!blk_cache_is_clean(bf)) r = engine_fail(BLK_ERR_INTERNAL);
     else blk_init_buffers(bf);
   }
+  bf->known_size = -1;
   if (r == 0) r = blk_find_end(bf);
   if (r == 0 && bf->buffer_count > 0 && bf->end_block > 0) r = blk_load_buffer(bf, 0);
   int16_t code = error_word;

@@ -80,6 +80,8 @@ struct BlockFile {
   uint16_t* bucket_next;    // buffer -> next buffer of its chain, 0 none
   uint32_t bucket_mask;     // bucket count - 1 (a power of two)
   bool unsynced;            // written since the file last reached the disk
+  bool os_locked;           // this handle holds the system's lock on the file
+  long known_size;          // the file's size as last found, -1 when it may have changed since
   bool cache_empty;         // no buffer holds anything since the cache was emptied
   // The spare store: copies of blocks evicted clean (or just written back),
   // equal to the file's bytes, kept for as long as the buffers would keep
@@ -109,6 +111,10 @@ int16_t blk_get_block_field(BlockFile* bf, uint32_t block, uint16_t offset, void
 int16_t blk_put_block_field(BlockFile* bf, uint32_t block, uint16_t offset, const void* buffer,
                             uint16_t length);
 int16_t blk_get_block(BlockFile* bf, uint32_t block, void* buffer);
+// The bytes of a block inside the cache of a buffered file, valid until the
+// next call on that file; null with the error when it cannot be read (22 for
+// an unbuffered file).
+const uint8_t* blk_peek_block(BlockFile* bf, uint32_t block);
 int16_t blk_put_block(BlockFile* bf, uint32_t block, const void* buffer);
 int16_t blk_alloc_block(BlockFile* bf, uint32_t* block);
 int16_t blk_free_block(BlockFile* bf, uint32_t block);

@@ -61,6 +61,16 @@ struct NodeSlot {
 constexpr int BPT_MAX_HEIGHT = 40;   // far above any tree of 2^32 keys
 constexpr int BPT_WORK_NODES = 4;    // this, left sibling, right sibling, parent
 
+// The reusable path of the last search: its leaf's bounds among the
+// separators (keys at least low and below high take the same path).
+struct SearchReuse {
+  bool valid;       // the path is whole and the tree unchanged since
+  bool has_low, has_high;
+  uint32_t height;
+  uint8_t* low;     // key size bytes each
+  uint8_t* high;
+};
+
 struct IndexFile {
   IndexFileHeader header;
   BlockFile* block_file;
@@ -76,6 +86,7 @@ struct IndexFile {
   uint8_t* io_buffer;                    // one node block
   uint32_t walk_steps;                   // leaves stepped since the walk started
   BlkChange change;                      // guarded under a data file's change
+  SearchReuse reuse;
 };
 
 extern IndexFile index_file_table[BPT_SLOTS];

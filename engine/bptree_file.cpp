@@ -151,6 +151,8 @@ static void release(IndexFile* ix) {
   free(ix->segments);
   free(ix->pending_key);
   free(ix->io_buffer);
+  free(ix->reuse.low);
+  free(ix->reuse.high);
   memset(ix, 0, sizeof *ix);
 }
 
@@ -158,7 +160,10 @@ static int16_t alloc_work(IndexFile* ix, int16_t segment_count, const KeySegment
   ix->segments = (KeySegment*)calloc((size_t)segment_count, sizeof(KeySegment));
   ix->pending_key = (uint8_t*)calloc((size_t)ix->header.key_size, 1);
   ix->io_buffer = (uint8_t*)calloc(bpt_node_size(ix->header.order, ix->header.key_size), 1);
-  if (!ix->segments || !ix->pending_key || !ix->io_buffer) return engine_fail(ERR_NO_MEMORY);
+  ix->reuse.low = (uint8_t*)calloc((size_t)ix->header.key_size, 1);
+  ix->reuse.high = (uint8_t*)calloc((size_t)ix->header.key_size, 1);
+  if (!ix->segments || !ix->pending_key || !ix->io_buffer || !ix->reuse.low || !ix->reuse.high)
+    return engine_fail(ERR_NO_MEMORY);
   memcpy(ix->segments, segments, sizeof(KeySegment) * (size_t)segment_count);
   ix->segment_count = segment_count;
   if (bpt_node_new(ix, &ix->cursor) != 0) return -1;
@@ -246,6 +251,7 @@ int16_t bpt_close(IndexFile* ix) {
 int16_t bpt_lock(IndexFile* ix, int16_t type) {
   if (bpt_check_handle(ix) != 0) return -1;
   bool reread;
+  ix->reuse.valid = false;
   if (type == LOCK_UNLOCK) bpt_clear_cursor(ix);
   if (blk_lock_handle(ix->block_file, &ix->change, &ix->state, type, BPT_ERR_NOT_OPEN, &reread) != 0) return -1;
   if (reread && bpt_reload_header(ix) != 0) {
@@ -259,6 +265,7 @@ int16_t bpt_lock(IndexFile* ix, int16_t type) {
 
 int16_t bpt_undo_change(IndexFile* ix) {
   int16_t code = error_word;
+  ix->reuse.valid = false;
   if (blk_restore(ix->block_file) != 0) return -1;
   decode_header(ix->block_file->restore.header, &ix->header);
   ix->header.flags &= (uint16_t)~HDR_UPDATING;
@@ -273,6 +280,7 @@ int16_t bpt_undo_change(IndexFile* ix) {
 
 void bpt_fail_change(IndexFile* ix) {
   int16_t code = error_word;
+  ix->reuse.valid = false;
   if (!ix->change.owned && blk_restorable(ix->block_file) && bpt_undo_change(ix) == 0) {
     error_word = code;
     return;
@@ -289,6 +297,7 @@ int16_t bpt_begin_change(IndexFile* ix) {
   if (bpt_check_handle(ix) != 0) return -1;
   if (!(ix->state & BPT_WRITE_LOCKED)) return engine_fail(BPT_ERR_NOT_LOCKED);
   if (ix->state & BPT_FAILED) return engine_fail(BPT_ERR_CORRUPT);
+  ix->reuse.valid = false;
   if (ix->change.depth == 0) {
     if (!ix->change.owned) blk_set_restore_point(ix->block_file);
     ix->header.flags |= HDR_UPDATING;

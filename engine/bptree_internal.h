@@ -33,9 +33,17 @@ inline int16_t bpt_order(const IndexFile* ix) { return ix->header.order; }
 inline int16_t bpt_min_keys(const IndexFile* ix) { return (int16_t)((ix->header.order + 1) / 2 - 1); }
 inline bool bpt_is_leaf(const IndexNode* node) { return node->children[0] == 0; }
 
+// The children of a node block start after its head and its m - 1 key slots.
+inline const uint8_t* bpt_node_children(const IndexFile* ix, const uint8_t* b) {
+  return b + BPT_NODE_HEAD + (size_t)(ix->header.order - 1) * (size_t)ix->header.key_size;
+}
+// The checked bytes of a node block inside the cache, valid until the next
+// call on the index's block file; null with the error.
+const uint8_t* bpt_node_peek(IndexFile* ix, uint32_t block);
 int16_t bpt_node_read(IndexFile* ix, uint32_t block, IndexNode* node);
 int16_t bpt_node_write(IndexFile* ix, uint32_t block, const IndexNode* node);
 int16_t bpt_node_search(IndexFile* ix, const IndexNode* node, const uint8_t* key, int16_t* slot);
+int16_t bpt_keys_search(IndexFile* ix, const uint8_t* keys, int count, const uint8_t* key, int16_t* slot);
 int16_t bpt_search(IndexFile* ix, const uint8_t* key);   // 1 found, 0 not, -1 error
 
 int16_t bpt_node_new(IndexFile* ix, IndexNode* node);

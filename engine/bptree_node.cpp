@@ -5,9 +5,10 @@
 // shift that follows it. Slots are 1-based: slot i is key i with child i,
 // slot 0 is child 0 alone. Slots past the key count are kept zero.
 //
-// A node read from the file is checked before use: its key count within
-// 0..m - 1, its sibling links and the children it uses inside the file, and
-// an internal node's children not 0. Anything else is a corrupt index.
+// A node read from the file is checked before use, where the cache holds it:
+// its key count within 0..m - 1, its sibling links and the children it uses
+// inside the file, and an internal node's children not 0. Anything else is a
+// corrupt index.
 #include <cstdlib>
 #include <cstring>
 
@@ -140,27 +141,41 @@ int16_t bpt_move_keys_left(IndexFile* ix, IndexNode* left, IndexNode* right, int
   return 0;
 }
 
+const uint8_t* bpt_node_peek(IndexFile* ix, uint32_t block) {
+  const uint8_t* b = blk_peek_block(ix->block_file, block);
+  if (!b) return nullptr;
+  int m = bpt_order(ix);
+  uint32_t end = ix->block_file->end_block;
+  int16_t count = (int16_t)get_u16(b + 8);
+  uint32_t previous = get_u32(b), next = get_u32(b + 4);
+  bool bad = count < 0 || count > m - 1 || previous >= end || next >= end || previous == block || next == block;
+  const uint8_t* c = bpt_node_children(ix, b);
+  if (!bad && get_u32(c) != 0) {
+    for (int i = 0; i <= count && !bad; ++i) {
+      uint32_t child = get_u32(c + 4 * i);
+      bad = child == 0 || child >= end || child == block;
+    }
+  }
+  if (bad) {
+    bpt_corrupt(block);
+    return nullptr;
+  }
+  return b;
+}
+
 int16_t bpt_node_read(IndexFile* ix, uint32_t block, IndexNode* node) {
   int m = bpt_order(ix);
   size_t ks = (size_t)ix->header.key_size;
-  uint8_t* b = ix->io_buffer;
-  if (blk_get_block(ix->block_file, block, b) != 0) return -1;
-  uint32_t end = ix->block_file->end_block;
+  const uint8_t* b = bpt_node_peek(ix, block);
+  if (!b) return -1;
   node->previous = get_u32(b);
   node->next = get_u32(b + 4);
   node->count = (int16_t)get_u16(b + 8);
-  if (node->count < 0 || node->count > m - 1) return bpt_corrupt(block);
-  if (node->previous >= end || node->next >= end || node->previous == block || node->next == block)
-    return bpt_corrupt(block);
   memcpy(node->keys, b + BPT_NODE_HEAD, (size_t)(m - 1) * ks);
   memset(node->keys + (size_t)(m - 1) * ks, 0, ks);
-  const uint8_t* c = b + BPT_NODE_HEAD + (size_t)(m - 1) * ks;
+  const uint8_t* c = bpt_node_children(ix, b);
   for (int i = 0; i < m; ++i) node->children[i] = get_u32(c + 4 * i);
   node->children[m] = 0;
-  if (!bpt_is_leaf(node)) {
-    for (int i = 0; i <= node->count; ++i)
-      if (node->children[i] == 0 || node->children[i] >= end || node->children[i] == block) return bpt_corrupt(block);
-  }
   return 0;
 }
 

@@ -5,6 +5,8 @@
 // sides in one configuration: "fast" (engine without its flushes, SQLite with
 // journal and sync off) or "durable" (engine with its flushes, SQLite with a
 // rollback journal, synchronous full and one transaction per engine change).
+// "durable-wal" rows, for information, set the engine's durable times against
+// SQLite with a write-ahead log.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -57,11 +59,23 @@ struct BenchResult {
 
 constexpr int BENCH_STEPS = 16;
 
+enum BenchConfig { CONFIG_FAST, CONFIG_DURABLE, CONFIG_DURABLE_WAL, CONFIG_COUNT };
+
+extern const char* const bench_config_names[CONFIG_COUNT];
+// The pragmas SQLite runs with in a configuration, as the bench prints them.
+const char* sqlite_settings(BenchConfig config);
+
+// When set, each timed operation renames the thread to "E <op>" or "S <op>"
+// first, and to "E -" or "S -" after it (op -1), so that a system-call trace
+// can be split by side and operation.
+extern bool bench_mark_ops;
+void bench_mark(char side, int op);
+
 void bench_make_data(const BenchShape& shape, int count, uint64_t seed, BenchData* out);
 
 // Both sides work in the current directory on files whose names start with
 // the given stem, and remove them afterwards.
 void engine_run(const BenchData& data, bool durable, BenchResult* out);
-void sqlite_run(const BenchData& data, bool durable, BenchResult* out);
+void sqlite_run(const BenchData& data, BenchConfig config, BenchResult* out);
 
 double bench_now();

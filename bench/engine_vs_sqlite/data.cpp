@@ -1,5 +1,8 @@
 // Seeded data sets: the same records, probes and orders for both sides.
+#include <sys/prctl.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <set>
 
@@ -8,6 +11,17 @@
 const char* const bench_op_names[OP_COUNT] = {
     "bulk insert", "open+insert", "point find", "find+16 steps", "key walk", "delete/reinsert",
 };
+
+const char* const bench_config_names[CONFIG_COUNT] = {"fast", "durable", "durable-wal"};
+
+bool bench_mark_ops = false;
+
+void bench_mark(char side, int op) {
+  if (!bench_mark_ops) return;
+  char name[16];
+  snprintf(name, sizeof name, "%c %s", side, op < 0 ? "-" : bench_op_names[op]);
+  prctl(PR_SET_NAME, name, 0, 0, 0);
+}
 
 double bench_now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -162,9 +162,11 @@ void engine_run(const BenchData& data, bool durable, BenchResult* out) {
   void (*const ops[OP_COUNT])(Side&) = {bulk_insert, open_insert, point_find, find_steps, key_walk, delete_reinsert};
   for (int op = 0; op < OP_COUNT; ++op) {
     if (op == OP_OPEN_INSERT) create_db(s, s.open);
+    bench_mark('E', op);
     double t0 = bench_now();
     ops[op](s);
     out->seconds[op] = bench_now() - t0;
+    bench_mark('E', -1);
     if (op == OP_OPEN_INSERT) {
       if (count_records(s, s.open) != data.count) out->check.failures++;
       remove_db(s.open);

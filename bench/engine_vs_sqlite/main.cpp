@@ -3,7 +3,7 @@
 // time (above 1: the engine is faster).
 //
 //   engine_vs_sqlite [--dir DIR] [--sizes 1000,10000,100000]
-//                    [--durable-sizes 1000,10000] [--seed N]
+//                    [--durable-sizes 1000,10000] [--seed N] [--mark-ops]
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,28 +50,43 @@ struct Summary {
   double worst = 1e9;
 };
 
-void run_case(const BenchShape& shape, int count, bool durable, uint64_t seed, Summary* sum) {
-  BenchData data;
-  bench_make_data(shape, count, seed, &data);
-  BenchResult eng, sql;
-  engine_run(data, durable, &eng);
-  sqlite_run(data, durable, &sql);
-  const char* config = durable ? "durable" : "fast";
+void print_rows(const BenchShape& shape, int count, BenchConfig config, const BenchResult& eng,
+                const BenchResult& sql, Summary* sum) {
   for (int op = 0; op < OP_COUNT; ++op) {
     double ratio = eng.seconds[op] > 0 ? sql.seconds[op] / eng.seconds[op] : 0;
-    printf("%-9s %7d  %-8s %-16s %10.4f %10.4f %8.2f\n", shape.name, count, config, bench_op_names[op],
-           eng.seconds[op], sql.seconds[op], ratio);
+    printf("%-9s %7d  %-11s %-16s %10.4f %10.4f %8.2f\n", shape.name, count, bench_config_names[config],
+           bench_op_names[op], eng.seconds[op], sql.seconds[op], ratio);
+    if (!sum) continue;
     sum->cases++;
     if (ratio < 1) sum->below_one++;
     if (ratio >= 2) sum->at_least_two++;
     sum->worst = std::min(sum->worst, ratio);
   }
-  if (!same_work(eng.check, sql.check, count)) {
-    printf("MISMATCH %s %d %s: engine found %ld stepped %ld walked %ld (%ld out of order) failures %ld final %ld;"
-           " sqlite found %ld stepped %ld walked %ld (%ld out of order) failures %ld final %ld\n",
-           shape.name, count, config, eng.check.found, eng.check.stepped, eng.check.walked, eng.check.walk_errors,
-           eng.check.failures, eng.check.final_count, sql.check.found, sql.check.stepped, sql.check.walked,
-           sql.check.walk_errors, sql.check.failures, sql.check.final_count);
+}
+
+void check_work(const BenchShape& shape, int count, BenchConfig config, const BenchCheck& e, const BenchCheck& q) {
+  if (same_work(e, q, count)) return;
+  printf("MISMATCH %s %d %s: engine found %ld stepped %ld walked %ld (%ld out of order) failures %ld final %ld;"
+         " sqlite found %ld stepped %ld walked %ld (%ld out of order) failures %ld final %ld\n",
+         shape.name, count, bench_config_names[config], e.found, e.stepped, e.walked, e.walk_errors, e.failures,
+         e.final_count, q.found, q.stepped, q.walked, q.walk_errors, q.failures, q.final_count);
+}
+
+// One shape and size: fast, or durable followed by the durable-wal rows
+// (SQLite again, set against the same engine times; not in the summary).
+void run_case(const BenchShape& shape, int count, bool durable, uint64_t seed, Summary* sum) {
+  BenchData data;
+  bench_make_data(shape, count, seed, &data);
+  BenchResult eng, sql;
+  BenchConfig config = durable ? CONFIG_DURABLE : CONFIG_FAST;
+  engine_run(data, durable, &eng);
+  sqlite_run(data, config, &sql);
+  print_rows(shape, count, config, eng, sql, sum);
+  check_work(shape, count, config, eng.check, sql.check);
+  if (durable) {
+    sqlite_run(data, CONFIG_DURABLE_WAL, &sql);
+    print_rows(shape, count, CONFIG_DURABLE_WAL, eng, sql, nullptr);
+    check_work(shape, count, CONFIG_DURABLE_WAL, eng.check, sql.check);
   }
   fflush(stdout);
 }
@@ -93,8 +108,12 @@ int main(int argc, char** argv) {
       durable_sizes = parse_sizes(argv[++i]);
     } else if (!strcmp(argv[i], "--seed") && has_value) {
       seed = strtoull(argv[++i], nullptr, 10);
+    } else if (!strcmp(argv[i], "--mark-ops")) {
+      bench_mark_ops = true;
     } else {
-      fprintf(stderr, "usage: %s [--dir DIR] [--sizes N,N,...] [--durable-sizes N,N,...] [--seed N]\n", argv[0]);
+      fprintf(stderr, "usage: %s [--dir DIR] [--sizes N,N,...] [--durable-sizes N,N,...] [--seed N]"
+              " [--mark-ops]\n",
+              argv[0]);
       return 2;
     }
   }
@@ -112,20 +131,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   printf("files in %s; seed %llu\n", dir.c_str(), (unsigned long long)seed);
-  printf("fast: engine without its flushes, SQLite journal_mode=OFF synchronous=OFF, one transaction per batch\n");
-  printf("durable: engine with its flushes, SQLite journal_mode=DELETE synchronous=FULL, one transaction per change"
-         " (sizes:");
+  printf("fast: engine without its flushes; SQLite one transaction per batch\n");
+  printf("durable: engine with its flushes; SQLite one transaction per change (sizes:");
   for (int n : durable_sizes) printf(" %d", n);
   printf("; larger sizes left out for time)\n");
+  printf("durable-wal: the durable engine times against SQLite with a write-ahead log, for information\n");
+  printf("SQLite, prepared statements throughout:\n");
+  for (int c = 0; c < CONFIG_COUNT; ++c) printf("  %-11s %s\n", bench_config_names[c], sqlite_settings((BenchConfig)c));
   printf("find+16 steps: one run per 8 records; point find: one probe per record, one in ten absent\n\n");
-  printf("%-9s %7s  %-8s %-16s %10s %10s %8s\n", "shape", "records", "config", "operation", "engine s", "sqlite s",
+  printf("%-9s %7s  %-11s %-16s %10s %10s %8s\n", "shape", "records", "config", "operation", "engine s", "sqlite s",
          "ratio");
   Summary sum;
   for (const BenchShape& shape : shapes)
     for (int n : sizes) run_case(shape, n, false, seed, &sum);
   for (const BenchShape& shape : shapes)
     for (int n : durable_sizes) run_case(shape, n, true, seed, &sum);
-  printf("\n%d cases: %d below ratio 1, %d at ratio 2 or more, lowest %.2f\n", sum.cases, sum.below_one,
+  printf("\n%d fast and durable cases: %d below ratio 1, %d at ratio 2 or more, lowest %.2f\n", sum.cases, sum.below_one,
          sum.at_least_two, sum.worst);
   if (own_dir) {
     if (chdir("..") == 0) rmdir(dir.c_str());

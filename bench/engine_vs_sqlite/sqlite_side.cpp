@@ -13,18 +13,32 @@ namespace {
 const char* const MAIN_DB = "BENCHSQ1.DB";
 const char* const OPEN_DB = "BENCHSQ2.DB";
 
+// Fixed for every run, so that the comparison cannot be bent by tuning
+// SQLite down: the common settings, then those of each configuration.
+const char* const SETTINGS[CONFIG_COUNT] = {
+    "PRAGMA page_size=4096; PRAGMA cache_size=-8192; PRAGMA temp_store=MEMORY;"
+    " PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;",
+    "PRAGMA page_size=4096; PRAGMA cache_size=-8192; PRAGMA temp_store=MEMORY;"
+    " PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;",
+    "PRAGMA page_size=4096; PRAGMA cache_size=-8192; PRAGMA temp_store=MEMORY;"
+    " PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;",
+};
+
 struct Side {
   const BenchData* data;
-  bool durable;
+  BenchConfig config;
+  bool durable;   // one transaction per change
   BenchResult* out;
   std::vector<char> buf;
 };
 
 void remove_db(const char* name) {
-  char journal[64];
-  snprintf(journal, sizeof journal, "%s-journal", name);
   std::remove(name);
-  std::remove(journal);
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    char extra[64];
+    snprintf(extra, sizeof extra, "%s%s", name, suffix);
+    std::remove(extra);
+  }
 }
 
 void exec(Side& s, sqlite3* db, const char* sql) {
@@ -42,10 +56,7 @@ sqlite3* open_db(Side& s, const char* name) {
     fprintf(stderr, "sqlite: cannot open %s\n", name);
     s.out->check.failures++;
   }
-  if (s.durable)
-    exec(s, db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;");
-  else
-    exec(s, db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
+  exec(s, db, SETTINGS[s.config]);
   return db;
 }
 
@@ -205,15 +216,19 @@ long count_rows(Side& s, const char* name) {
 
 }  // namespace
 
-void sqlite_run(const BenchData& data, bool durable, BenchResult* out) {
+const char* sqlite_settings(BenchConfig config) { return SETTINGS[config]; }
+
+void sqlite_run(const BenchData& data, BenchConfig config, BenchResult* out) {
   *out = BenchResult{};
-  Side s{&data, durable, out, std::vector<char>(data.shape.rec_len)};
+  Side s{&data, config, config != CONFIG_FAST, out, std::vector<char>(data.shape.rec_len)};
   void (*const ops[OP_COUNT])(Side&) = {bulk_insert, open_insert, point_find, find_steps, key_walk, delete_reinsert};
   for (int op = 0; op < OP_COUNT; ++op) {
     if (op == OP_OPEN_INSERT) create_db(s, OPEN_DB);
+    bench_mark('S', op);
     double t0 = bench_now();
     ops[op](s);
     out->seconds[op] = bench_now() - t0;
+    bench_mark('S', -1);
     if (op == OP_OPEN_INSERT) {
       if (count_rows(s, OPEN_DB) != data.count) out->check.failures++;
       remove_db(OPEN_DB);

@@ -3,6 +3,7 @@
 // deletion, descending segments, and files too short for their header.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/bptree.h"
@@ -193,6 +194,48 @@ TEST_F(IndexTest, ADescendingSegmentReversesTheOrder) {
   EXPECT_EQ(order, (std::vector<uint32_t>{0x00020003, 0x00010002, 0x00030002, 0x00010001, 0x00030001}))
       << "the low half descending, the high half ascending among equal low halves";
   EXPECT_EQ(check_index_file("D.TDX", 2, down), "");
+}
+
+// A search that follows another takes the path a fresh search takes, whether
+// its key lies within the last search's leaf bounds or not, and whether the
+// tree changed or the handle was locked again in between.
+TEST_F(IndexTest, ASearchAfterAnotherMatchesAFreshOne) {
+  bool sync = blk_sync_enabled;
+  blk_sync_enabled = false;
+  insert_range(2, 4000, 2);   // height 4 at order 11
+  ASSERT_GE(ix->header.height, 4u);
+  struct Step {
+    uint32_t first, second;
+    const char* between;   // "", "insert", "delete" or "relock"
+  } steps[] = {
+      {100, 100, ""},     {100, 101, ""},      {100, 102, ""},       {100, 140, ""},   {100, 3000, ""},
+      {3000, 100, ""},    {1, 2, ""},          {4001, 3999, ""},     {4001, 5000, ""}, {0, 4000, ""},
+      {500, 503, "insert"}, {502, 505, "insert"}, {800, 802, "delete"}, {802, 804, "delete"}, {900, 901, "relock"},
+  };
+  IndexFile* fresh = bpt_open("T.TDX", "r", 1, seg);
+  ASSERT_NE(fresh, nullptr);
+  for (const Step& st : steps) {
+    std::string what = std::to_string(st.first) + " then " + std::to_string(st.second) + " " + st.between;
+    ASSERT_GE(bpt_find(ix, key(st.first).data()), 0) << what;
+    if (std::string(st.between) == "insert") ASSERT_EQ(bpt_insert(ix, key(st.first + 1).data()), 0) << what;
+    if (std::string(st.between) == "delete") ASSERT_EQ(bpt_delete(ix, key(st.first).data()), 0) << what;
+    if (std::string(st.between) == "relock") ASSERT_EQ(bpt_lock(ix, LOCK_WRITE), 0) << what;
+    int16_t found = bpt_find(ix, key(st.second).data());
+    ASSERT_EQ(bpt_lock(ix, LOCK_READ), 0);   // the changes reach the file for the fresh handle
+    ASSERT_EQ(bpt_lock(fresh, LOCK_READ), 0);
+    EXPECT_EQ(found, bpt_find(fresh, key(st.second).data())) << what;
+    EXPECT_EQ(ix->cursor_node, fresh->cursor_node) << what;
+    EXPECT_EQ(ix->cursor_slot, fresh->cursor_slot) << what;
+    for (uint32_t level = 0; level <= fresh->header.height; ++level) {
+      EXPECT_EQ(ix->path[level].node, fresh->path[level].node) << what << " level " << level;
+      EXPECT_EQ(ix->path[level].slot, fresh->path[level].slot) << what << " level " << level;
+    }
+    ASSERT_EQ(bpt_lock(fresh, LOCK_UNLOCK), 0);
+    ASSERT_EQ(bpt_lock(ix, LOCK_WRITE), 0);
+  }
+  ASSERT_EQ(bpt_close(fresh), 0);
+  blk_sync_enabled = sync;
+  check();
 }
 
 TEST_F(IndexTest, OpenRefusesShortMarkedAndMismatchedFiles) {
