@@ -67,6 +67,7 @@ int16_t blk_alloc_buffers(BlockFile* bf, void* storage) {
 }
 
 void blk_free_buffers(BlockFile* bf) {
+  blk_map_drop(bf);
   blk_spare_free(bf);
   free(bf->restore.header);
   bf->restore = BlkRestore{};
@@ -166,9 +167,11 @@ static int16_t buffer_for(BlockFile* bf, uint32_t block, bool load, uint16_t* ou
   bf->buffers[i].flags = 0;
   chain(bf, i);
   bf->cache_empty = false;
+  uint8_t* data = buffer_data(bf, i);
+  if (load) ++bf->lock_misses;
   if (!load) blk_spare_drop(bf, block);
-  else if (blk_spare_take(bf, block, buffer_data(bf, i)) ||
-           (blk_spare_fill(bf, block) && blk_spare_take(bf, block, buffer_data(bf, i))))
+  else if (blk_spare_take(bf, block, data) || blk_map_read(bf, block, data) ||
+           (blk_spare_fill(bf, block) && blk_spare_take(bf, block, data)))
     bf->buffers[i].flags = BUF_VALID;
   else if (blk_load_buffer(bf, i) != 0) return -1;
   *out = i;

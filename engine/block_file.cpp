@@ -182,6 +182,9 @@ int16_t blk_set_buffering(BlockFile* bf, void* storage, uint16_t block_size, uin
 int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_length) {
   if (blk_check_handle(bf) != 0) return -1;
   if (type < LOCK_UNLOCK || type > LOCK_WRITE_ALT) return engine_fail(ERR_BAD_ARGUMENT);
+  blk_map_drop(bf);
+  bf->lock_size = 0;
+  bf->lock_misses = 0;
   if (type == LOCK_UNLOCK) {
     blk_clear_restore_point(bf);
     int16_t result = blk_flush(bf);
@@ -210,6 +213,7 @@ int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_lengt
   if (bf->buffer_count > 0 && blk_cache_is_clean(bf)) blk_init_buffers(bf);
   bf->known_size = -1;
   if (blk_find_end(bf) != 0) return -1;
+  bf->lock_size = bf->known_size;
   error_word = 0;
   return 0;
 }

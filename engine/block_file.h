@@ -82,6 +82,10 @@ struct BlockFile {
   bool unsynced;            // written since the file last reached the disk
   bool os_locked;           // this handle holds the system's lock on the file
   long known_size;          // the file's size as last found, -1 when it may have changed since
+  long lock_size;           // the size found at the lock; 0 unlocked or once a map was refused
+  uint32_t lock_misses;     // blocks missed by the buffers under this lock
+  const uint8_t* map;       // read-only view of the file's first map_length bytes, or null
+  long map_length;
   bool cache_empty;         // no buffer holds anything since the cache was emptied
   // The spare store: copies of blocks evicted clean (or just written back),
   // equal to the file's bytes, kept for as long as the buffers would keep

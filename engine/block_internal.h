@@ -28,6 +28,11 @@ bool blk_buffer_holds(BlockFile* bf, uint32_t block);  // some buffer carries th
 void blk_spare_clear(BlockFile* bf);
 void blk_spare_free(BlockFile* bf);
 
+// The read-only map of a large file (see block_map.cpp): true when block
+// was copied from it into data.
+bool blk_map_read(BlockFile* bf, uint32_t block, uint8_t* data);
+void blk_map_drop(BlockFile* bf);
+
 inline long blk_block_offset(const BlockFile* bf, uint32_t block) {
   return (long)bf->header_size + (long)(block - 1) * (long)bf->block_size;
 }

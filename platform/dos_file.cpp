@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -187,45 +188,74 @@ long dos_read_at(int handle, long offset, void* buf, long count) {
   return done;
 }
 
-static long write_all(int handle, long offset, const void* buf, long count) {
+// Writes the first limit bytes of the pieces, as many system calls as it
+// takes: the bytes written, or -1 when nothing could be.
+static long write_first(int handle, long offset, const DosPiece* pieces, int count, long limit) {
+  constexpr int BATCH = 64;
   long done = 0;
-  while (done < count) {
-    ssize_t n = pwrite(handle, (const char*)buf + done, (size_t)(count - done), (off_t)(offset + done));
-    if (n < 0) {
+  int piece = 0;
+  long into = 0;   // bytes of pieces[piece] already written
+  while (done < limit && piece < count) {
+    struct iovec iov[BATCH];
+    int n = 0;
+    long want = 0;
+    for (int p = piece; p < count && n < BATCH && done + want < limit; ++p) {
+      long skip = p == piece ? into : 0;
+      long len = pieces[p].length - skip;
+      if (len > limit - done - want) len = limit - done - want;
+      if (len <= 0) continue;
+      iov[n].iov_base = (char*)pieces[p].data + skip;
+      iov[n].iov_len = (size_t)len;
+      want += len;
+      ++n;
+    }
+    if (n == 0) break;
+    ssize_t w = pwritev(handle, iov, n, (off_t)(offset + done));
+    if (w < 0) {
       if (errno == EINTR) continue;
       return done > 0 ? done : fail_errno();
     }
-    if (n == 0) {
+    if (w == 0) {
       dos_error = DOS_ENOSPC;
       return done;
     }
-    done += n;
+    done += w;
+    long left = into + w;   // bytes written from the start of pieces[piece] on
+    while (piece < count && left >= pieces[piece].length) left -= pieces[piece++].length;
+    into = left;
   }
   return done;
 }
 
-long dos_write_at(int handle, long offset, const void* buf, long count) {
-  int fault = dos_fault_hook ? dos_fault_hook(handle, 0, offset, count) : 0;
+long dos_write_pieces_at(int handle, long offset, const DosPiece* pieces, int count) {
+  long total = 0;
+  for (int i = 0; i < count; ++i) total += pieces[i].length;
+  int fault = dos_fault_hook ? dos_fault_hook(handle, 0, offset, total) : 0;
   switch (fault) {
     case 0:
-      return write_all(handle, offset, buf, count);
+      return write_first(handle, offset, pieces, count, total);
     case DOS_FAULT_FULL:
       dos_error = DOS_ENOSPC;
       return -1;
     case DOS_FAULT_SHORT: {
-      long n = write_all(handle, offset, buf, count / 2);
+      long n = write_first(handle, offset, pieces, count, total / 2);
       if (n >= 0) dos_error = DOS_ENOSPC;
       return n;
     }
     case DOS_FAULT_LOST:
-      return count;
+      return total;
     case DOS_FAULT_TORN:
-      if (write_all(handle, offset, buf, count < 512 ? count : 512) < 0) return -1;
-      return count;
+      if (write_first(handle, offset, pieces, count, total < 512 ? total : 512) < 0) return -1;
+      return total;
     default:
       dos_error = DOS_EIO;
       return -1;
   }
+}
+
+long dos_write_at(int handle, long offset, const void* buf, long count) {
+  DosPiece one{buf, count};
+  return dos_write_pieces_at(handle, offset, &one, 1);
 }
 
 int dos_sync(int handle) {

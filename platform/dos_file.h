@@ -28,7 +28,17 @@ int dos_create_new(const char* name);                // exclusive: fails 17 when
 int dos_close(int handle);
 long dos_read_at(int handle, long offset, void* buf, long count);         // bytes read
 long dos_write_at(int handle, long offset, const void* buf, long count);  // bytes written
+// Writes count pieces one after the other from offset on: bytes written.
+struct DosPiece {
+  const void* data;
+  long length;
+};
+long dos_write_pieces_at(int handle, long offset, const DosPiece* pieces, int count);
 int dos_sync(int handle);                            // data reaches the disk
+// A read-only shared view of the first length bytes of an open file, or
+// nullptr; it must be dropped before the file can be shortened.
+const void* dos_map_read(int handle, long length);
+void dos_unmap(const void* view, long length);
 long dos_size(int handle);
 int dos_truncate(int handle, long size);           // the file ends at size bytes
 
@@ -45,8 +55,8 @@ int dos_remove_dir(const char* name);
 FILE* dos_fopen(const char* name, const char* mode); // stdio stream on the resolved name
 int dos_resolve(const char* name, char* path, int size);  // host path of a DOS name; 0 ok
 
-// Test hook: when set, consulted before every write of dos_write_at and every
-// dos_sync. It returns 0 to let the call through, or one of the faults below.
+// Test hook: when set, consulted before every write of dos_write_at (and of
+// dos_write_pieces_at, once for all its bytes) and every dos_sync. It returns 0 to let the call through, or one of the faults below.
 constexpr int DOS_FAULT_ERROR = -1;   // the call fails with 5, nothing written
 constexpr int DOS_FAULT_FULL = -2;    // the call fails with 28, nothing written
 constexpr int DOS_FAULT_SHORT = -3;   // half the bytes are written and reported

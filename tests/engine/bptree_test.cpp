@@ -217,9 +217,12 @@ TEST_F(IndexTest, ASearchAfterAnotherMatchesAFreshOne) {
   for (const Step& st : steps) {
     std::string what = std::to_string(st.first) + " then " + std::to_string(st.second) + " " + st.between;
     ASSERT_GE(bpt_find(ix, key(st.first).data()), 0) << what;
-    if (std::string(st.between) == "insert") ASSERT_EQ(bpt_insert(ix, key(st.first + 1).data()), 0) << what;
-    if (std::string(st.between) == "delete") ASSERT_EQ(bpt_delete(ix, key(st.first).data()), 0) << what;
-    if (std::string(st.between) == "relock") ASSERT_EQ(bpt_lock(ix, LOCK_WRITE), 0) << what;
+    std::string between = st.between;
+    int16_t r = 0;
+    if (between == "insert") r = bpt_insert(ix, key(st.first + 1).data());
+    if (between == "delete") r = bpt_delete(ix, key(st.first).data());
+    if (between == "relock") r = bpt_lock(ix, LOCK_WRITE);
+    ASSERT_EQ(r, 0) << what;
     int16_t found = bpt_find(ix, key(st.second).data());
     ASSERT_EQ(bpt_lock(ix, LOCK_READ), 0);   // the changes reach the file for the fresh handle
     ASSERT_EQ(bpt_lock(fresh, LOCK_READ), 0);

@@ -1,6 +1,7 @@
 // Blocks held back in memory: the block cache with its spare store against
 // a plain model of the file (evictions, partial writes, neighbours read
-// together, other writers between locks), and changes held in the cache
+// together, other writers between locks), the read map of a large file, and
+// changes held in the cache
 // while flushes are off, which keep the change mark on disk until they
 // reach the file.
 #include <gtest/gtest.h>
@@ -89,6 +90,62 @@ TEST_P(SpareStoreTest, ReadsMatchTheModel) {
 INSTANTIATE_TEST_SUITE_P(Buffers, SpareStoreTest,
                          ::testing::Values(CacheCase{1, 1, 16, 60}, CacheCase{3, 2, 16, 60}, CacheCase{7, 3, 16, 60},
                                            CacheCase{80, 4, 16, 60}, CacheCase{3, 5, 4096, 520}));
+
+// A large file is read through a map once the cache has missed often enough
+// under one lock. The map sees this handle's own writes, and no read after
+// an unlock is served from it: another writer may rewrite, shorten or
+// lengthen the file between the locks.
+TEST(ReadMap, NeverServesAStaleBlock) {
+  TestDir dir;
+  const uint16_t BLOCK = 4096;
+  std::mt19937 rng(7);
+  auto fill = [&](std::vector<uint8_t>& model, uint32_t blocks) {
+    size_t old = model.size();
+    model.resize(HEADER + (size_t)blocks * BLOCK);
+    for (size_t i = old; i < model.size(); ++i) model[i] = (uint8_t)rng();
+  };
+  std::vector<uint8_t> model;
+  fill(model, 400);
+  write_file("M.DAT", model);
+  BlockFile* bf = blk_open("M.DAT", MODE_UPDATE, HEADER, BLOCK, 4);
+  ASSERT_NE(bf, nullptr);
+  std::vector<uint8_t> buf(BLOCK);
+  auto read_all = [&](const char* when) {
+    uint32_t blocks = (uint32_t)((model.size() - HEADER) / BLOCK);
+    for (uint32_t b = 1; b <= blocks; ++b) {
+      ASSERT_EQ(blk_get_block(bf, b, buf.data()), 0) << when << " block " << b;
+      ASSERT_EQ(0, memcmp(buf.data(), model.data() + HEADER + (b - 1) * BLOCK, BLOCK)) << when << " block " << b;
+    }
+    EXPECT_EQ(blk_get_block(bf, blocks + 1, buf.data()), -1) << when;
+    EXPECT_EQ(error_word, BLK_ERR_EOF) << when;
+  };
+  ASSERT_EQ(blk_lock(bf, LOCK_WRITE, 0, 0), 0);
+  read_all("first lock");
+  EXPECT_NE(bf->map, nullptr) << "a large file read block by block is mapped";
+  for (uint32_t b = 5; b <= 20; ++b) {
+    for (uint8_t& x : buf) x = (uint8_t)rng();
+    ASSERT_EQ(blk_put_block(bf, b, buf.data()), 0);
+    memcpy(model.data() + HEADER + (b - 1) * BLOCK, buf.data(), BLOCK);
+  }
+  read_all("own writes under the lock");
+  ASSERT_EQ(blk_lock(bf, LOCK_UNLOCK, 0, 0), 0);
+  EXPECT_EQ(bf->map, nullptr) << "dropped at the unlock";
+  struct {
+    const char* what;
+    uint32_t blocks;   // the other writer's file size in blocks
+  } between[] = {{"rewritten in place", 400}, {"shortened", 300}, {"lengthened", 450}};
+  for (auto& other : between) {
+    model.resize(HEADER + (size_t)other.blocks * BLOCK < model.size() ? HEADER + (size_t)other.blocks * BLOCK
+                                                                        : model.size());
+    for (int i = 0; i < 50; ++i) model[HEADER + rng() % (model.size() - HEADER)] = (uint8_t)rng();
+    fill(model, other.blocks);
+    write_file("M.DAT", model);
+    ASSERT_EQ(blk_lock(bf, LOCK_READ, 0, 0), 0);
+    read_all(other.what);
+    ASSERT_EQ(blk_lock(bf, LOCK_UNLOCK, 0, 0), 0);
+  }
+  ASSERT_EQ(blk_close(bf), 0);
+}
 
 const DbShape& S = SMALL_SHAPE;
 
