@@ -61,12 +61,17 @@ int16_t blk_os_close(BlockFile* bf) {
   return 0;
 }
 
-// The size found at the open or the lock serves until this handle writes or
-// locks again (between locks another process may change the file).
+// The size found at the open or the lock serves, followed through this
+// handle's own writes, until the next lock call (between locks another
+// process may change the file) or a write that fails.
+long blk_file_size(BlockFile* bf) {
+  if (bf->known_size < 0) bf->known_size = dos_size(bf->os_handle);
+  return bf->known_size;
+}
+
 int16_t blk_find_end(BlockFile* bf) {
-  long size = bf->known_size >= 0 ? bf->known_size : dos_size(bf->os_handle);
+  long size = blk_file_size(bf);
   if (size < 0) return engine_fail((int16_t)dos_error);
-  bf->known_size = size;
   if (size < (long)bf->header_size) {
     bf->end_block = 0;
   } else {
@@ -89,8 +94,11 @@ int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count)
   if (bf->restore.valid && !bf->restore.writing_mark && offset < bf->restore.size) bf->restore.live_written = true;
   long n = dos_write_at(bf->os_handle, offset, buffer, count);
   bf->unsynced = true;
+  if (n == count) {
+    if (bf->known_size >= 0 && offset + count > bf->known_size) bf->known_size = offset + count;
+    return 0;
+  }
   bf->known_size = -1;
-  if (n == count) return 0;
   if (n < 0) return engine_fail((int16_t)dos_error);
   int16_t code = (int16_t)dos_error;
   long one = dos_write_at(bf->os_handle, offset + n, (const uint8_t*)buffer + n, 1);

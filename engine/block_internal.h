@@ -13,6 +13,7 @@ int16_t blk_touch_buffer(BlockFile* bf, uint16_t index);
 int16_t blk_write_back(BlockFile* bf, uint16_t index);
 int16_t blk_os_open(const char* path, const char* mode);
 int16_t blk_os_close(BlockFile* bf);
+long blk_file_size(BlockFile* bf);   // -1 with dos_error
 int16_t blk_find_end(BlockFile* bf);
 int16_t blk_os_read(BlockFile* bf, long offset, void* buffer, long count);
 int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count);

@@ -23,7 +23,7 @@ void blk_set_restore_point(BlockFile* bf) {
   r->live_written = false;
   r->writing_mark = false;
   if (!(bf->state & BLK_WRITABLE) || bf->buffer_count == 0 || !blk_cache_is_clean(bf)) return;
-  long size = dos_size(bf->os_handle);
+  long size = blk_file_size(bf);
   if (size < (long)bf->header_size) return;
   if (!r->header) r->header = (uint8_t*)malloc(bf->header_size ? bf->header_size : 1);
   if (!r->header) return;
@@ -51,6 +51,8 @@ int16_t blk_restore(BlockFile* bf) {
   blk_init_buffers(bf);
   bf->restore.writing_mark = true;
   int16_t r = 0;
+  blk_map_drop(bf);
+  bf->known_size = -1;
   if (dos_truncate(bf->os_handle, bf->restore.size) != 0) r = engine_fail((int16_t)dos_error);
   if (r == 0) r = blk_os_write(bf, 0, bf->restore.header, bf->header_size);
   if (r == 0 && blk_sync_enabled && dos_sync(bf->os_handle) != 0) r = engine_fail((int16_t)dos_error);
@@ -74,7 +76,7 @@ int16_t blk_write_new_blocks(BlockFile* bf) {
 
 int16_t blk_check_whole(BlockFile* bf) {
   if (blk_check_handle(bf) != 0) return -1;
-  long size = dos_size(bf->os_handle);
+  long size = blk_file_size(bf);
   if (size < 0) return engine_fail((int16_t)dos_error);
   if (size < (long)bf->header_size || (size - (long)bf->header_size) % (long)bf->block_size != 0)
     return blk_corrupt(bf->end_block);
