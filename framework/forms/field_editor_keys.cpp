@@ -86,7 +86,10 @@ void handle_extended(EditorCall* call, uint8_t scan) {
       editor_open_accessory(call, scan == KEY_F12 ? 1 : (scan == KEY_F11 ? 2 : 3));
       return;
     case KEY_F6:
-      if (is_day_screen()) start_event_pick(call->cursor_x, call->y);
+      if (is_day_screen()) {
+        editor_erase_cursor(call);
+        start_event_pick(call->cursor_x, call->y);
+      }
       return;
     case KEY_F7:
       if (is_day_screen()) end_with_function_key(call, KEY_F7, 1);

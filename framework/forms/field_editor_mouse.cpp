@@ -40,6 +40,7 @@ int16_t editor_click_day_lines(EditorCall* call, int16_t x, int16_t y) {
   if (!calendar && !tickler) return ZONE_MISSED;
   const int16_t r = click_day_lines(x, y, call->cursor_x, call->y, call->line_count);
   if (r == 9998) {
+    editor_erase_cursor(call);
     call->finished = 1;
     call->result = r;
     return ZONE_EXIT;
@@ -86,6 +87,7 @@ int16_t editor_click_header(EditorCall* call, int16_t x, int16_t y) {
   const int16_t header = within(y, 45, 73);
   const int16_t hidden = keycon_display == KEYCONS_HIDDEN;
   if (header && is_day_screen() && within(x, 15, 95)) {
+    editor_erase_cursor(call);
     start_event_pick(call->cursor_x, call->y);
     return ZONE_HANDLED;
   }

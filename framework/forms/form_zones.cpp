@@ -1,7 +1,6 @@
 // Form mouse zones: the prompts of the form header's icons and of the
 // planner's phase-screen fields, and the field picks of the phase screens.
-// The day-screen zones and the event pick are not laid out yet: no zone
-// answers there (the hover code stays as it was and a click hits nothing).
+// The day screens' zones and the event pick are in day_zones.cpp.
 #include "framework/forms/form_zones.h"
 
 #include "framework/frame/mouse_driver.h"
@@ -181,14 +180,6 @@ int16_t shared_hover_editor_icons(int16_t x, int16_t y, int16_t hover) {
   }
   return hover;
 }
-
-int16_t hover_day_screens(int16_t, int16_t, int16_t hover) { return hover; }
-
-int16_t click_day_lines(int16_t, int16_t, int16_t, int16_t, int16_t) { return 9999; }
-
-void start_event_pick(int16_t, int16_t) {}
-
-int16_t end_event_pick(int16_t, int16_t) { return -1; }
 
 int16_t hover_phase_fields(int16_t x, int16_t y, int16_t hover) {
   int16_t phase = phase_of_screen();

@@ -7,5 +7,3 @@ void tickler_popup() {}
 void calendar_popup() {}
 
 void phone_popup() {}
-
-void draw_accessory_icons(int16_t) {}

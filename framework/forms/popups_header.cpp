@@ -1,7 +1,110 @@
-// The form header's redraw and the icon toggle between picture and keycon.
-// Until they are built the header keeps what is drawn.
+// The form header's accessory icons: their redraw after an accessory or a
+// keycon switch changed the screen, the switch of one icon between its
+// picture and its keycon (the key cap of its hot key), and the icon drawn
+// again after an opening was refused.
+//
+// Places (keycons shown / hidden): tickler (25, 45) / (158, 305), calendar
+// (75, 45) / (300, 305), dialer (125, 45) / (442, 305); the day screens'
+// event-transfer button at (15, 45).
 #include "framework/forms/popups.h"
 
-void redraw_form_header(int16_t, int16_t) {}
+#include "framework/frame/codes.h"
+#include "framework/frame/run_state.h"
+#include "framework/menus/command_bar.h"
+#include "framework/frame/mouse_driver.h"
+#include "framework/windows/icons.h"
+#include "framework/windows/paint.h"
+#include "framework/windows/screen.h"
+#include "platform/timer.h"
 
-int16_t toggle_header_icon(int16_t shown, int16_t) { return shown; }
+namespace {
+
+constexpr int16_t SHOWN_X[4] = {0, 25, 75, 125};
+constexpr int16_t HIDDEN_X[4] = {0, 158, 300, 442};
+constexpr int16_t KEYCON_OF[5] = {0, 25, 20, 15, 30};
+
+bool prospect_screen() { return is_phase_screen() && phase_of_screen() == 0; }
+
+void icon_place(int16_t icon, int16_t* x, int16_t* y) {
+  const int16_t hidden = keycon_display == KEYCONS_HIDDEN;
+  *x = hidden ? HIDDEN_X[icon] : SHOWN_X[icon];
+  *y = hidden ? 305 : 45;
+}
+
+void draw_picture(int16_t icon, int16_t x, int16_t y) {
+  if (icon == 1)
+    draw_tickler_icon(ICON_NORMAL, x, y);
+  else if (icon == 2)
+    draw_calendar_icon(ICON_NORMAL, x, y);
+  else
+    draw_dialer_icon(ICON_NORMAL, x, y);
+}
+
+// Icon 1..3 at its place, as keycon or picture by its icon_keycon_flags word.
+void draw_header_icon(int16_t icon) {
+  int16_t x, y;
+  icon_place(icon, &x, &y);
+  if (icon_keycon_flags[icon] == 1)
+    draw_keycon(KEYCON_OF[icon], x, y);
+  else
+    draw_picture(icon, x, y);
+}
+
+}  // namespace
+
+void draw_accessory_icons(int16_t which) {
+  show_db_error(250);
+  if (which < 1 || which > 3) return;
+  hide_mouse();
+  draw_header_icon(which);
+  show_mouse();
+}
+
+void redraw_form_header(int16_t layout, int16_t part) {
+  printer_icon_state = printer_state == PRINTER_NONE ? ICON_PRINTER_OFF : ICON_NORMAL;
+  const int16_t day_program = program_number == PROGRAM_CALENDAR || program_number == PROGRAM_TICKLER;
+  hide_mouse();
+  if (part == 0 && layout == KEYCONS_HIDDEN) {
+    paint_fill(7, 11, 290, 629, 339);
+    if (day_program)
+      paint_fill(7, 96, 45, 195, 73);
+    else
+      paint_fill(7, 11, 45, 165, 73);
+    paint_fill(7, 465, 45, 584, 73);
+    if (is_review_screen()) draw_printer_icon(printer_icon_state, 485, 58);
+    draw_help_keycon(ICON_NORMAL, 535, 45);
+    draw_keycon(10, 585, 305);
+  } else if (part == 0) {
+    paint_fill(7, 11, 290, 629, 339);
+    if (day_program)
+      show_command_bar(54);
+    else if (program_number == PROGRAM_PLANNER && !prospect_screen())
+      show_command_bar(11);
+    else
+      show_command_bar(shown_bar_id);
+    if (is_review_screen()) draw_printer_icon(printer_icon_state, 485, 58);
+    draw_keycon(5, 535, 45);
+  }
+  if (!day_program) {
+    for (int16_t icon = 1; icon <= 3; ++icon)
+      if (part == 0 || part == icon) draw_header_icon(icon);
+  }
+  show_mouse();
+}
+
+int16_t toggle_header_icon(int16_t shown, int16_t icon) {
+  if ((shown != 0 && shown != 1) || icon < 1 || icon > 4) return shown;
+  hide_mouse();
+  int16_t x = 15, y = 45;
+  if (icon <= 3) icon_place(icon, &x, &y);
+  if (shown == 0) {
+    draw_keycon(KEYCON_OF[icon], x, y);
+  } else if (icon == 4) {
+    draw_utility_button(400, 15, 45);
+  } else {
+    draw_picture(icon, x, y);
+  }
+  tmr_delay_ticks(6);
+  show_mouse();
+  return static_cast<int16_t>(1 - shown);
+}

@@ -37,12 +37,14 @@ int16_t field_exit_code {};
 int16_t field_entry_state {};
 int16_t prev_field_request {};
 int16_t picked_field {};
+int16_t last_picked_line {};
 int16_t current_field {};
 int16_t cursor_height_flag {};
 int16_t date_heading_width {};
 char line_marks[18] {};
 int16_t marked_line_count {};
 int16_t transfer_order[17] {};
+char pick_help_screen_id[4] {};
 
 // ---- Names, lists and scroll bars ----
 NameSlot name_slots[16] {};
@@ -66,6 +68,7 @@ int16_t plan_label_widths[8] {};
 
 // ---- Command bar ----
 int16_t bar_type {};
+int16_t shown_bar_id {};
 int16_t bar_key_count {};
 int16_t bar_key_mark {};
 int16_t bar_letter_count {};

@@ -102,12 +102,14 @@ extern int16_t field_exit_code;
 extern int16_t field_entry_state;
 extern int16_t prev_field_request;
 extern int16_t picked_field;
+extern int16_t last_picked_line;      // the day-screen line picked last
 extern int16_t current_field;
 extern int16_t cursor_height_flag;
 extern int16_t date_heading_width;
 extern char line_marks[18];
 extern int16_t marked_line_count;
 extern int16_t transfer_order[17];
+extern char pick_help_screen_id[4];   // help_screen_id kept while lines are marked or chosen
 
 // ---- Names, lists and scroll bars ----
 extern NameSlot name_slots[16];
@@ -131,6 +133,7 @@ extern int16_t plan_label_widths[8];
 
 // ---- Command bar ----
 extern int16_t bar_type;
+extern int16_t shown_bar_id;   // the bar id the current screen's bar was drawn with
 extern int16_t bar_key_count;
 extern int16_t bar_key_mark;
 extern int16_t bar_letter_count;

@@ -132,6 +132,7 @@ const BarLayout* bar_find_layout(const CommandBarBuild* build, int16_t type) {
 }
 
 void bar_show(const CommandBarBuild* build, int16_t bar_id) {
+  shown_bar_id = bar_id;
   const BarId* id = nullptr;
   for (int16_t i = 0; i < build->id_count; ++i)
     if (build->ids[i].bar_id == bar_id) id = &build->ids[i];

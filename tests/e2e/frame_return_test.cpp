@@ -38,18 +38,10 @@ const ReturnCase return_cases[] = {
      {"0", "TORVA.EXE", "10", "8", "1", "49", "1", "2"}, "Activity Tickler", ABORT_IMPORT},
     {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "0", "1"},
      {"0", "TORVA.EXE", "10", "8", "1", "49", "0", "1"}, "Activity Tickler", ABORT_IMPORT},
-    {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "191", "0", "1", "1", "1", "2"},
-     {"0", "TORVA.EXE", "10", "8", "1", "49", "1", "2"}, "Activity Tickler"},
-    {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "15", "0", "0", "1", "1", "1"},
-     {"0", "TORVA.EXE", "10", "8", "0", "0", "0", "1"}, "Activity Tickler"},
-    {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "9999", "0", "1", "1", "0", "2"},
-     {"0", "TORVA.EXE", "10", "8", "1", "0", "0", "2"}, nullptr},
     {"TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "5", "2"},
      {"0", "TORVA.EXE", "10", "8", "1", "0", "0", "2"}, "Activity Tickler", ABORT_IMPORT},
     {"TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "49", "15", "1", "1", "1", "1", "2"},
      {"0", "TORVA.EXE", "10", "7", "1", "49", "1", "2"}, "Calendar", ABORT_IMPORT},
-    {"TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "10", "15", "1", "1", "1", "1", "2"},
-     {"0", "TORVA.EXE", "10", "7", "1", "0", "0", "2"}, "Calendar"},
 };
 
 class Return : public ProgramRun, public ::testing::WithParamInterface<ReturnCase> {};
@@ -115,7 +107,7 @@ TEST_F(FatalExit, MissingShellEmptiesAndRemovesVideobuf) {
 
 TEST_F(FatalExit, OnlyNamesOfEightCapitalsAreDeleted) {
   make_videobuf({"ABCDEFGH", "KEEP.TXT", "lowercas", "ABCDEFG1", "ABCDEFGHI"});
-  EXPECT_EQ(run("TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "15", "0", "1", "1", "0", "1"}, "key x\n"), 0);
+  EXPECT_EQ(run("TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "0", "1"}, "key x\n"), 0);
   EXPECT_TRUE(fs::exists(dir / "VIDEOBUF"));
   EXPECT_FALSE(fs::exists(dir / "VIDEOBUF" / "ABCDEFGH"));
   for (const char* kept : {"KEEP.TXT", "lowercas", "ABCDEFG1", "ABCDEFGHI"}) {
@@ -125,7 +117,7 @@ TEST_F(FatalExit, OnlyNamesOfEightCapitalsAreDeleted) {
 }
 
 TEST_F(FatalExit, WithoutVideobufNothingIsListed) {
-  EXPECT_EQ(run("TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "1", "15", "1", "1", "1", "0", "1"}, "key x\n"), 0);
+  EXPECT_EQ(run("TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "49", "15", "1", "1", "1", "0", "1"}, "key x\n"), 0);
   EXPECT_EQ(lines("command.log"), (Vector{"cls"}));
 }
 

@@ -115,7 +115,9 @@ TEST(FieldEditor, ExitCodeStartsAtZeroOnEveryCall) {
 }
 
 TEST(FieldEditor, F9OnADayScreenWithoutMarkedLinesEndsThePick) {
-  forms_test::start("key F9\n");
+  // The key after F9 answers the "No Events Selected" notice.
+  forms_test::start("key F9\nkey SPACE\n");
   forms_test::reset_form_state(711);
   EXPECT_EQ(edit_field(25, 104, 122, 396), -1);
+  EXPECT_EQ(event_transfer_state, 99);
 }
