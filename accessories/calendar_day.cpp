@@ -52,7 +52,7 @@ int16_t show_calendar_day() {
     if (return_mode == 99) return 0;
   }
   setup_screen_pointer(10, 40, 630, 340, 620, 300);
-  clear_work_area(static_cast<int16_t>(run_mode == RUN_MODE_PRINT ? 15 : 7), 0);
+  clear_work_area(static_cast<int16_t>(run_mode == RUN_MODE_PRINT ? 15 : 7), 1);
   const int16_t entering = run_mode == RUN_MODE_NEW || run_mode == RUN_MODE_EVENT_TRANSFER;
   if (!stepped && accessory_submode == 1) read_today();
   if (!entering && !stepped && accessory_submode >= 2 && accessory_submode <= 4 && parse_calendar_date(0) < 0) {

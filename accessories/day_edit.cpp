@@ -101,7 +101,7 @@ int16_t delete_page(const DayScreen* s) {
     run_mode = RUN_MODE_EDIT;
     return GO_ON;
   }
-  clear_work_area(7, 0);
+  clear_work_area(7, 1);
   show_busy_box(BUSY_SAVING, 270, 150);
   play_loading_animation();
   const int16_t deleted = delete_day_page(s->book);
@@ -199,7 +199,7 @@ int16_t transfer_key(const DayScreen* s, int16_t line) {
     clear_day_lines(book);
     for (int16_t& order : transfer_order) order = 0;
     hide_mouse();
-    clear_work_area(7, 0);
+    clear_work_area(7, 1);
     run_mode = RUN_MODE_EVENT_TRANSFER;
     event_transfer_state = s->choosing_state;
     return DAY_TRANSFER;

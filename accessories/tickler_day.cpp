@@ -31,7 +31,7 @@ int16_t show_tickler_page(int16_t from_list) {
   if (run_mode != RUN_MODE_EVENT_TRANSFER) {
     setup_screen_pointer(10, 40, 630, 340, 620, 300);
     screen_code = static_cast<int16_t>(run_mode == RUN_MODE_EDIT ? 812 : 811);
-    clear_work_area(static_cast<int16_t>(run_mode == RUN_MODE_PRINT ? 15 : 7), 0);
+    clear_work_area(static_cast<int16_t>(run_mode == RUN_MODE_PRINT ? 15 : 7), 1);
   }
   if (from_list) {
     if (parse_tickler_date(0) < 0) {

@@ -70,6 +70,7 @@ struct FieldEditorBuild {
   int16_t digit_screen_count;
   const EditorScreenRow* screens;  // clicks tried in this order; prompts likewise
   int16_t screen_count;
+  uint8_t ignored_hot_key;         // an accessory hot key the program does not take (0 none)
 };
 
 extern const FieldEditorBuild shared_field_editor;

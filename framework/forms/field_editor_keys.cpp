@@ -82,6 +82,7 @@ void handle_extended(EditorCall* call, uint8_t scan) {
     case KEY_F5:
     case KEY_F11:
     case KEY_F12:
+      if (scan == call->build->ignored_hot_key) return;
       command_key = scan;
       editor_open_accessory(call, scan == KEY_F12 ? 1 : (scan == KEY_F11 ? 2 : 3));
       return;

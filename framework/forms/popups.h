@@ -11,6 +11,7 @@ void phone_popup();
 // state after an opening was refused.
 void draw_accessory_icons(int16_t which);
 
+// The header routines of the running program's build (build record):
 // layout: the current keycon_display (9 hidden); part 0 the whole header,
 // 1..3 only that accessory's icon.
 void redraw_form_header(int16_t layout, int16_t part);

@@ -9,6 +9,7 @@
 #include "framework/forms/popups.h"
 
 #include "framework/frame/codes.h"
+#include "framework/frame/program_build.h"
 #include "framework/frame/run_state.h"
 #include "framework/menus/command_bar.h"
 #include "framework/frame/mouse_driver.h"
@@ -60,7 +61,7 @@ void draw_accessory_icons(int16_t which) {
   show_mouse();
 }
 
-void redraw_form_header(int16_t layout, int16_t part) {
+void shared_redraw_form_header(int16_t layout, int16_t part) {
   printer_icon_state = printer_state == PRINTER_NONE ? ICON_PRINTER_OFF : ICON_NORMAL;
   const int16_t day_program = program_number == PROGRAM_CALENDAR || program_number == PROGRAM_TICKLER;
   hide_mouse();
@@ -92,7 +93,7 @@ void redraw_form_header(int16_t layout, int16_t part) {
   show_mouse();
 }
 
-int16_t toggle_header_icon(int16_t shown, int16_t icon) {
+int16_t shared_toggle_header_icon(int16_t shown, int16_t icon) {
   if ((shown != 0 && shown != 1) || icon < 1 || icon > 4) return shown;
   hide_mouse();
   int16_t x = 15, y = 45;

@@ -4,6 +4,7 @@
 
 #include "framework/forms/field_editor.h"
 #include "framework/forms/form_zones.h"
+#include "framework/forms/popups.h"
 #include "framework/frame/frame.h"
 #include "framework/menus/accessory_menu.h"
 #include "framework/windows/mouse_help.h"
@@ -28,6 +29,12 @@ int16_t hover_editor_icons(int16_t x, int16_t y, int16_t hover) {
 void click_editor_icons(int16_t x, int16_t y) { program_build.field_editor.click_editor_icons(x, y); }
 
 void no_editor_icon_clicks(int16_t, int16_t) {}
+
+void redraw_form_header(int16_t layout, int16_t part) { program_build.field_editor.redraw_form_header(layout, part); }
+
+int16_t toggle_header_icon(int16_t shown, int16_t icon) {
+  return program_build.field_editor.toggle_header_icon(shown, icon);
+}
 
 void show_mouse_help(int16_t code, int16_t x, int16_t y) { program_build.mouse_help.show_mouse_help(code, x, y); }
 

@@ -41,6 +41,8 @@ struct FieldEditorFamily {
   int16_t (*edit_field)(int16_t max_chars, int16_t x, int16_t y, int16_t x_right);
   int16_t (*hover_editor_icons)(int16_t x, int16_t y, int16_t hover);   // header-icon prompts
   void (*click_editor_icons)(int16_t x, int16_t y);                     // a right click on the header
+  void (*redraw_form_header)(int16_t layout, int16_t part);             // the header's icons again
+  int16_t (*toggle_header_icon)(int16_t shown, int16_t icon);           // picture <-> keycon
 };
 
 // ---- The mouse-help dispatcher and its family painters ----
@@ -104,6 +106,8 @@ void shared_show_start_message(int16_t code);
 int16_t shared_edit_field(int16_t max_chars, int16_t x, int16_t y, int16_t x_right);
 int16_t shared_hover_editor_icons(int16_t x, int16_t y, int16_t hover);
 void no_editor_icon_clicks(int16_t x, int16_t y);
+void shared_redraw_form_header(int16_t layout, int16_t part);
+int16_t shared_toggle_header_icon(int16_t shown, int16_t icon);
 int16_t shared_run_main_menu();
 
 // The hooks of a program that has no use for any: each empty, or returning

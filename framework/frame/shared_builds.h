@@ -22,6 +22,8 @@ inline constexpr FieldEditorFamily SHARED_FIELD_EDITOR = {
     .edit_field = shared_edit_field,
     .hover_editor_icons = shared_hover_editor_icons,
     .click_editor_icons = no_editor_icon_clicks,
+    .redraw_form_header = shared_redraw_form_header,
+    .toggle_header_icon = shared_toggle_header_icon,
 };
 
 inline constexpr CommandBarFamily SHARED_COMMAND_BAR = {.tables = &shared_command_bar};

@@ -1,6 +1,6 @@
 // The builds TORVA9 carries. Until its own builds of the message boxes,
 // the field editor, the prompts, the command bar and the accessory sub-menu
-// are written it carries the shared ones.
+// are written it carries the shared ones; the field input is its own.
 #include "programs/calendar/calendar_build.h"
 
 #include "framework/frame/frame.h"
@@ -10,7 +10,12 @@
 const ProgramBuild calendar_build = {
     .name = "TORVA9",
     .messages = SHARED_MESSAGES,
-    .field_editor = SHARED_FIELD_EDITOR,
+    .field_editor = {.table = &calendar_field_editor,
+                     .edit_field = calendar_edit_field,
+                     .hover_editor_icons = calendar_hover_editor_icons,
+                     .click_editor_icons = calendar_click_editor_icons,
+                     .redraw_form_header = calendar_redraw_form_header,
+                     .toggle_header_icon = calendar_toggle_header_icon},
     .mouse_help = SHARED_MOUSE_HELP,
     .command_bar = SHARED_COMMAND_BAR,
     .accessory_menu = SHARED_ACCESSORY_MENU,

@@ -1,6 +1,6 @@
 // The builds TORVA10 carries. Until its own builds of the message boxes,
 // the field editor, the prompts, the command bar and the accessory sub-menu
-// are written it carries the shared ones.
+// are written it carries the shared ones; the field input is its own.
 #include "programs/tickler/tickler_build.h"
 
 #include "framework/frame/frame.h"
@@ -10,7 +10,12 @@
 const ProgramBuild tickler_build = {
     .name = "TORVA10",
     .messages = SHARED_MESSAGES,
-    .field_editor = SHARED_FIELD_EDITOR,
+    .field_editor = {.table = &tickler_field_editor,
+                     .edit_field = tickler_edit_field,
+                     .hover_editor_icons = tickler_hover_editor_icons,
+                     .click_editor_icons = tickler_click_editor_icons,
+                     .redraw_form_header = tickler_redraw_form_header,
+                     .toggle_header_icon = tickler_toggle_header_icon},
     .mouse_help = SHARED_MOUSE_HELP,
     .command_bar = SHARED_COMMAND_BAR,
     .accessory_menu = SHARED_ACCESSORY_MENU,

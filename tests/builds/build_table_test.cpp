@@ -65,10 +65,16 @@ std::vector<Row> build_table() {
       row(MEMBER(messages.show_start_message), {shared_show_start_message, PENDING, PENDING, PENDING, PENDING}),
       // Field editor and helpers: framework (with the planner's screens) |
       // expense | callreport | tickler | calendar.
-      row(MEMBER(field_editor.table), {&planner_field_editor, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(field_editor.edit_field), {shared_edit_field, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(field_editor.hover_editor_icons), {shared_hover_editor_icons, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(field_editor.click_editor_icons), {click_plan_editor_icons, PENDING, PENDING, PENDING, PENDING}),
+      row(MEMBER(field_editor.table), {&planner_field_editor, PENDING, PENDING, &tickler_field_editor, &calendar_field_editor}),
+      row(MEMBER(field_editor.edit_field), {shared_edit_field, PENDING, PENDING, tickler_edit_field, calendar_edit_field}),
+      row(MEMBER(field_editor.hover_editor_icons),
+          {shared_hover_editor_icons, PENDING, PENDING, tickler_hover_editor_icons, calendar_hover_editor_icons}),
+      row(MEMBER(field_editor.click_editor_icons),
+          {click_plan_editor_icons, PENDING, PENDING, tickler_click_editor_icons, calendar_click_editor_icons}),
+      row(MEMBER(field_editor.redraw_form_header),
+          {shared_redraw_form_header, PENDING, PENDING, tickler_redraw_form_header, calendar_redraw_form_header}),
+      row(MEMBER(field_editor.toggle_header_icon),
+          {shared_toggle_header_icon, PENDING, PENDING, tickler_toggle_header_icon, calendar_toggle_header_icon}),
       // Mouse-help dispatcher and prompts: help | expense | expense
       // (dispatcher) and callreport (key and list prompts) | expense
       // (dispatcher) and tickler | expense (dispatcher) and calendar.
@@ -119,10 +125,13 @@ TEST(BuildTable, AWrongBindingIsFound) {
   EXPECT_EQ(wrong_members(planted, 0),
             (std::vector<std::string>{"messages.show_message", "field_editor.table", "return_to_shell"}));
   // The tickler's record in the calendar's column: its return is the same
-  // routine, so only a planted difference shows.
+  // routine, so only its own field input and a planted difference show.
   ProgramBuild tickler = tickler_build;
   tickler.hooks = nullptr;
-  EXPECT_EQ(wrong_members(tickler, 4), std::vector<std::string>{"hooks"});
+  EXPECT_EQ(wrong_members(tickler, 4),
+            (std::vector<std::string>{"field_editor.table", "field_editor.edit_field", "field_editor.hover_editor_icons",
+                                      "field_editor.click_editor_icons", "field_editor.redraw_form_header",
+                                      "field_editor.toggle_header_icon", "hooks"}));
 }
 
 }  // namespace

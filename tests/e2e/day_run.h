@@ -5,6 +5,7 @@
 // record).
 #pragma once
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -101,6 +102,28 @@ class DayDir {
     for (const std::string& t : texts())
       if (t.find(piece) != std::string::npos) return true;
     return false;
+  }
+
+  // The pixels of a snapshot as RGB rows (empty when it cannot be read).
+  std::vector<uint8_t> picture(const std::string& name) const {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::string path = (dir / name).string();
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+    return rgb;
+  }
+
+  // How many pixels two snapshots differ in (-1 when one cannot be read).
+  long pixels_differing(const std::string& a, const std::string& b) const {
+    std::vector<uint8_t> pa = picture(a), pb = picture(b);
+    if (pa.empty() || pa.size() != pb.size()) return -1;
+    long n = 0;
+    for (size_t i = 0; i < pa.size(); i += 3)
+      if (pa[i] != pb[i] || pa[i + 1] != pb[i + 1] || pa[i + 2] != pb[i + 2]) n++;
+    return n;
   }
 
   // The stored pages in file order.

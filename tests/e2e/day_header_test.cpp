@@ -1,0 +1,67 @@
+// The header of the calendar and tickler programs: the keycons hidden and
+// shown again, an icon switched to its keycon and back, and the mouse-help
+// prompts over the day lines, each leaving the picture as it was.
+#include "tests/e2e/day_run.h"
+
+namespace day_e2e {
+namespace {
+
+// A snapshot is taken at the program's next poll; two Ins keys first let
+// the page be drawn and the field editor wait before the picture is kept.
+
+std::vector<std::string> mouse_help_on(const Program& p) {
+  if (&p == &TICKLER) return {"1", "15", "0", "1", "1", "0", "1"};
+  return {"2", "15", "1", "1", "1", "0", "1"};
+}
+
+TEST(DayHeader, KeyconsHiddenAndShownAgainGiveThePictureBack) {
+  for (const Program* p : {&CALENDAR, &TICKLER}) {
+    DayDir d;
+    ASSERT_EQ(d.today(*p, "1998-12-19", "key INS\nkey INS\nsnap before.png\nclick 550 58\nsnap hidden.png\nclick 600 318\nsnap after.png\nkey ESC\n"), 0);
+    EXPECT_EQ(d.pixels_differing("before.png", "after.png"), 0) << p->exe;
+    EXPECT_GT(d.pixels_differing("before.png", "hidden.png"), 0) << p->exe;
+    // The choice is kept in the organizer parameters: shown again.
+    EXPECT_EQ(static_cast<uint8_t>(d.read("TRVPARAM.TDB")[30]), 0u) << p->exe;
+  }
+}
+
+TEST(DayHeader, HiddenKeyconsAreKeptAndTheIconsAnswerInTheBottomRow) {
+  DayDir d;
+  ASSERT_EQ(d.today(TICKLER, "1998-12-19", "click 550 58\nkey ESC\n"), 0);
+  ASSERT_EQ(d.today(TICKLER, "1998-12-19", "key INS\nkey INS\nsnap hidden.png\nrclick 320 318\nsnap keycon.png\nrclick 320 318\nsnap back.png\nkey ESC\n"),
+            0);
+  EXPECT_GT(d.pixels_differing("hidden.png", "keycon.png"), 0);
+  EXPECT_EQ(d.pixels_differing("hidden.png", "back.png"), 0);
+}
+
+TEST(DayHeader, ARightClickSwitchesAnIconToItsKeyconAndBack) {
+  for (const Program* p : {&CALENDAR, &TICKLER}) {
+    for (int x : {120, 170, 50}) {
+      DayDir d;
+      const std::string at = std::to_string(x) + " 58";
+      ASSERT_EQ(d.today(*p, "1998-12-19", "key INS\nkey INS\nsnap before.png\nrclick " + at + "\nsnap keycon.png\nrclick " + at + "\nsnap after.png\nkey ESC\n"),
+                0);
+      EXPECT_GT(d.pixels_differing("before.png", "keycon.png"), 0) << p->exe << " x " << x;
+      EXPECT_EQ(d.pixels_differing("before.png", "after.png"), 0) << p->exe << " x " << x;
+    }
+  }
+}
+
+TEST(DayHeader, MouseHelpOverTheLinesShowsTheLinePromptAndLeavesNoTrace) {
+  for (const Program* p : {&CALENDAR, &TICKLER}) {
+    DayDir d;
+    const int y = p == &TICKLER ? 113 : 120;
+    // A prompt is drawn after the mouse query that saw the pointer move, so
+    // a second small move comes before each snapshot.
+    const std::string line = std::to_string(y);
+    const std::string script = "move 600 250\nkey INS\nkey INS\nsnap before.png\nmove 200 " + line + "\nmove 201 " + line +
+                               "\nsnap line.png\nmove 200 " + std::to_string(y + 22) +
+                               "\nmove 600 250\nmove 601 250\nsnap after.png\nkey ESC\n";
+    ASSERT_EQ(d.run(*p, mouse_help_on(*p), "1998-12-19", script), 0);
+    EXPECT_GT(d.pixels_differing("before.png", "line.png"), 0) << p->exe;
+    EXPECT_EQ(d.pixels_differing("before.png", "after.png"), 0) << p->exe;
+  }
+}
+
+}  // namespace
+}  // namespace day_e2e
