@@ -20,9 +20,6 @@ void draw_tickler_icon(int16_t state, int16_t x, int16_t y);
 void draw_calendar_icon(int16_t state, int16_t x, int16_t y);
 void draw_dialer_icon(int16_t state, int16_t x, int16_t y);
 void draw_printer_icon(int16_t state, int16_t x, int16_t y);      // 5, 3 or 10
-// The two-line utility button, 80 x 28: 50 "SET AREA" / "CODE" (phone
-// dialer), 400 "TRANSFER" / "EVENTS" (day screens); code + 5 is pressed.
-void draw_utility_button(int16_t code, int16_t x, int16_t y);
 
 // The two-line utility button, 80 by 28: 50 "SET AREA" / "CODE", 400
 // "TRANSFER" / "EVENTS"; 55 and 405 their pressed looks.
