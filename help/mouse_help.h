@@ -45,6 +45,22 @@ void clear_prompt_area(int16_t x, int16_t y);
 // The entry of `code` in a table, or nullptr.
 const PromptText* find_prompt_text(const PromptText* table, int count, int16_t code);
 
+// The help routines' texts of the icon, key and list prompts (nullptr for a
+// code they have no text for).
+const PromptText* shared_icon_prompt_text(int16_t code);
+const PromptText* shared_key_prompt_text(int16_t code);
+const PromptText* shared_list_prompt_text(int16_t code);
+
+// The key, list and icon prompts of the calendar and tickler programs: the
+// help routines' texts with a few of their own, their plain words in
+// `plain` (the key words stay in colour 4); the function-key and
+// mouse-button lines are the shared ones.
+void draw_day_program_key_prompt(int16_t code, int16_t x, int16_t y, int16_t plain);
+void draw_day_program_list_prompt(int16_t code, int16_t x, int16_t y, int16_t plain);
+void draw_day_program_icon_prompt(int16_t code, int16_t x, int16_t y, int16_t plain);
+// The phase-menu prompts of a program without the planner's phase menu.
+void draw_no_phase_menu_prompt(int16_t code, int16_t x, int16_t y);
+
 // The help routines' build of the family, whole.
 inline constexpr MouseHelpFamily SHARED_MOUSE_HELP = {
     .show_mouse_help = shared_show_mouse_help,

@@ -75,6 +75,12 @@ void draw_four_lines(const PromptText* rows, int count, int16_t code, int16_t x,
 
 }  // namespace
 
+const PromptText* shared_icon_prompt_text(int16_t code) { return find_prompt_text(ICONS, COUNT(ICONS), code); }
+
+const PromptText* shared_key_prompt_text(int16_t code) { return find_prompt_text(KEYS, COUNT(KEYS), code); }
+
+const PromptText* shared_list_prompt_text(int16_t code) { return find_prompt_text(LISTS, COUNT(LISTS), code); }
+
 void draw_icon_prompt(int16_t code, int16_t x, int16_t y) {
   if (code == 44 || (code >= 46 && code <= 49) || code == 4999) {
     draw_mouse_button_prompt(code, x, y);

@@ -1,6 +1,7 @@
 // The builds TORVA9 carries. Until its own builds of the message boxes,
 // the field editor, the prompts, the command bar and the accessory sub-menu
-// are written it carries the shared ones; the field input is its own.
+// are written it carries the shared ones; the field input and the key,
+// list and icon prompts are its own.
 #include "programs/calendar/calendar_build.h"
 
 #include "framework/frame/frame.h"
@@ -16,7 +17,13 @@ const ProgramBuild calendar_build = {
                      .click_editor_icons = calendar_click_editor_icons,
                      .redraw_form_header = calendar_redraw_form_header,
                      .toggle_header_icon = calendar_toggle_header_icon},
-    .mouse_help = SHARED_MOUSE_HELP,
+    .mouse_help = {.show_mouse_help = shared_show_mouse_help,
+                   .draw_menu_box_prompt = draw_menu_box_prompt,
+                   .draw_icon_prompt = calendar_draw_icon_prompt,
+                   .draw_key_prompt = calendar_draw_key_prompt,
+                   .draw_list_prompt = calendar_draw_list_prompt,
+                   .draw_phase_menu_prompt = draw_no_phase_menu_prompt,
+                   .draw_phase_info_prompt = draw_phase_info_prompt},
     .command_bar = SHARED_COMMAND_BAR,
     .accessory_menu = SHARED_ACCESSORY_MENU,
     .hooks = &neutral_hooks,

@@ -16,6 +16,11 @@ void calendar_click_editor_icons(int16_t x, int16_t y);
 void calendar_redraw_form_header(int16_t layout, int16_t part);
 int16_t calendar_toggle_header_icon(int16_t shown, int16_t icon);
 
+// Its prompt painters (calendar_prompts.cpp).
+void calendar_draw_key_prompt(int16_t code, int16_t x, int16_t y);
+void calendar_draw_list_prompt(int16_t code, int16_t x, int16_t y);
+void calendar_draw_icon_prompt(int16_t code, int16_t x, int16_t y);
+
 // The start-up sequence and the decoding of the argument vector; never
 // returns.
 [[noreturn]] void calendar_main(int argc, char** argv);

@@ -16,6 +16,11 @@ void tickler_click_editor_icons(int16_t x, int16_t y);
 void tickler_redraw_form_header(int16_t layout, int16_t part);
 int16_t tickler_toggle_header_icon(int16_t shown, int16_t icon);
 
+// Its prompt painters (tickler_prompts.cpp).
+void tickler_draw_key_prompt(int16_t code, int16_t x, int16_t y);
+void tickler_draw_list_prompt(int16_t code, int16_t x, int16_t y);
+void tickler_draw_icon_prompt(int16_t code, int16_t x, int16_t y);
+
 // The start-up sequence and the decoding of the argument vector; never
 // returns.
 [[noreturn]] void tickler_main(int argc, char** argv);

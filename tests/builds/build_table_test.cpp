@@ -80,10 +80,13 @@ std::vector<Row> build_table() {
       // (dispatcher) and tickler | expense (dispatcher) and calendar.
       row(MEMBER(mouse_help.show_mouse_help), {shared_show_mouse_help, PENDING, PENDING, PENDING, PENDING}),
       row(MEMBER(mouse_help.draw_menu_box_prompt), {draw_menu_box_prompt, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(mouse_help.draw_icon_prompt), {draw_icon_prompt, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(mouse_help.draw_key_prompt), {draw_key_prompt, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(mouse_help.draw_list_prompt), {draw_list_prompt, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(mouse_help.draw_phase_menu_prompt), {draw_phase_menu_prompt, PENDING, PENDING, PENDING, PENDING}),
+      row(MEMBER(mouse_help.draw_icon_prompt),
+          {draw_icon_prompt, PENDING, PENDING, tickler_draw_icon_prompt, calendar_draw_icon_prompt}),
+      row(MEMBER(mouse_help.draw_key_prompt), {draw_key_prompt, PENDING, PENDING, tickler_draw_key_prompt, calendar_draw_key_prompt}),
+      row(MEMBER(mouse_help.draw_list_prompt),
+          {draw_list_prompt, PENDING, PENDING, tickler_draw_list_prompt, calendar_draw_list_prompt}),
+      row(MEMBER(mouse_help.draw_phase_menu_prompt),
+          {draw_phase_menu_prompt, PENDING, PENDING, draw_no_phase_menu_prompt, draw_no_phase_menu_prompt}),
       row(MEMBER(mouse_help.draw_phase_info_prompt), {draw_phase_info_prompt, PENDING, PENDING, PENDING, PENDING}),
       // Bottom command bar: framework | expense | callreport | expense | expense.
       row(MEMBER(command_bar.tables), {&shared_command_bar, PENDING, PENDING, PENDING, PENDING}),
@@ -131,7 +134,8 @@ TEST(BuildTable, AWrongBindingIsFound) {
   EXPECT_EQ(wrong_members(tickler, 4),
             (std::vector<std::string>{"field_editor.table", "field_editor.edit_field", "field_editor.hover_editor_icons",
                                       "field_editor.click_editor_icons", "field_editor.redraw_form_header",
-                                      "field_editor.toggle_header_icon", "hooks"}));
+                                      "field_editor.toggle_header_icon", "mouse_help.draw_icon_prompt",
+                                      "mouse_help.draw_key_prompt", "mouse_help.draw_list_prompt", "hooks"}));
 }
 
 }  // namespace

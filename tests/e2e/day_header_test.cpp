@@ -63,5 +63,22 @@ TEST(DayHeader, MouseHelpOverTheLinesShowsTheLinePromptAndLeavesNoTrace) {
   }
 }
 
+// The tickler program draws the plain words of its own prompts in colour 8,
+// the calendar program in colour 5; the dialer icon's prompt is their own.
+TEST(DayHeader, TheProgramsOwnPromptsUseTheirPlainColour) {
+  for (const Program* p : {&CALENDAR, &TICKLER}) {
+    DayDir d;
+    ASSERT_EQ(d.run(*p, mouse_help_on(*p), "1998-12-19",
+                    "move 600 250\nkey INS\nkey INS\nmove 170 58\nmove 171 58\nsnap dialer.png\nkey ESC\n"),
+              0);
+    EXPECT_TRUE(d.shown("Phone Dialer")) << p->exe;
+    const long grey = d.pixels_of_colour("dialer.png", 0x555555, 104, 94, 246, 134);
+    if (p == &TICKLER)
+      EXPECT_GT(grey, 0) << p->exe;
+    else
+      EXPECT_EQ(grey, 0) << p->exe;
+  }
+}
+
 }  // namespace
 }  // namespace day_e2e

@@ -126,6 +126,19 @@ class DayDir {
     return n;
   }
 
+  // Pixels of the RGB colour inside the rectangle of a snapshot.
+  long pixels_of_colour(const std::string& name, uint32_t rgb, int x1, int y1, int x2, int y2) const {
+    std::vector<uint8_t> p = picture(name);
+    if (p.size() != 640u * 350u * 3u) return -1;
+    long n = 0;
+    for (int y = y1; y <= y2; y++)
+      for (int x = x1; x <= x2; x++) {
+        const size_t at = (static_cast<size_t>(y) * 640 + x) * 3;
+        n += ((uint32_t(p[at]) << 16) | (uint32_t(p[at + 1]) << 8) | p[at + 2]) == rgb;
+      }
+    return n;
+  }
+
   // The stored pages in file order.
   std::vector<Page> pages(const Program& p) const {
     std::vector<Page> out;
