@@ -28,17 +28,17 @@ static const ShellTask callreport_tasks[] = {
 
 static const ShellTask tickler_tasks[] = {
     {"Today's page", "1", 15, 0, 0},
-    {"Choose a date", "1", 15, 6, 0},
-    {"Edit a stored page", "2", 5, 0, 0},
-    {"Print a stored page", "2", 10, 0, 0},
+    {"Choose a date in the date menu", "1", 15, 6, 0},
+    {"Edit a stored page from the date list (F4 exports it to TICKLER.TXT)", "2", 5, 0, 0},
+    {"Print a stored page from the date list", "2", 10, 0, 0},
     {"Import a text file into the tickler", "49", 15, 0, 0},
 };
 
 static const ShellTask calendar_tasks[] = {
     {"Today's page", "2", 15, 1, 0},
-    {"Choose a date", "2", 15, 2, 0},
-    {"Edit a stored page", "2", 5, 3, 0},
-    {"Print a stored page", "2", 10, 0, 0},
+    {"Choose a date in the date menu", "2", 15, 2, 0},
+    {"Edit a stored page from the date list (F4 exports it to CALENDAR.TXT)", "2", 5, 3, 0},
+    {"Print a stored page from the date list", "2", 10, 0, 0},
     {"Import a text file into the calendar", "49", 15, 0, 0},
 };
 
