@@ -14,6 +14,9 @@ struct Launch {
   bool returning_message;
 };
 
+// Esc at the import's file-name prompt, then a key at its aborted box.
+const char* const ABORT_IMPORT = "key ESC\nkey x\n";
+
 class DayLaunch : public ::testing::TestWithParam<Launch> {};
 
 TEST_P(DayLaunch, OpensItsScreenAndReturnsItsVector) {
@@ -30,14 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Launch{&TICKLER, {"1", "15", "0", "0", "1", "0", "1"}, "key ESC\n", "Today's Activity Tickler", return_vector(8), true},
         Launch{&TICKLER, {"1", "15", "6", "0", "1", "0", "1"}, "key ESC\n", "", return_vector(8), true},
-        Launch{&TICKLER, {"49", "15", "0", "0", "1", "1", "1"}, "", "", return_vector(8, "49", "1"), true},
-        Launch{&TICKLER, {"49", "15", "0", "0", "1", "0", "1"}, "", "", return_vector(8, "49", "0"), true},
+        Launch{&TICKLER, {"49", "15", "0", "0", "1", "1", "1"}, ABORT_IMPORT, "", return_vector(8, "49", "1"), true},
+        Launch{&TICKLER, {"49", "15", "0", "0", "1", "0", "1"}, ABORT_IMPORT, "", return_vector(8, "49", "0"), true},
         Launch{&CALENDAR, {"2", "15", "1", "0", "1", "0", "1"}, "key ESC\n", "Today's Calendar Information",
                return_vector(7), true},
         Launch{&CALENDAR, {"10", "15", "1", "0", "1", "0", "1"}, "key ESC\n", "Today's Calendar Information",
                return_vector(7), true},
         Launch{&CALENDAR, {"2", "15", "2", "0", "1", "0", "1"}, "key ESC\n", "", return_vector(7), true},
-        Launch{&CALENDAR, {"49", "15", "0", "0", "1", "1", "1"}, "", "", return_vector(7, "49", "1"), true}));
+        Launch{&CALENDAR, {"49", "15", "0", "0", "1", "1", "1"}, ABORT_IMPORT, "", return_vector(7, "49", "1"), true}));
 
 TEST(DayLaunch, MouseHelpAndPointerTravelBackToTheShell) {
   DayDir d;

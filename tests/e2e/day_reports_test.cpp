@@ -77,5 +77,19 @@ TEST(DayReports, PrintingWithoutAPrinterLeavesThePrintFile) {
   EXPECT_NE(d.read("TICKLER.PRN").find("Activity 1:   Only"), std::string::npos);
 }
 
+TEST(DayReports, APrinterNotReadyLeavesThePrintFileAndSaysSo) {
+  DayDir d;
+  ASSERT_EQ(d.today(CALENDAR, "1998-12-19", "type Only\nkey F2\n"), 0);
+  // Not ready: "Make Printer Available ?" answered No, then the notice.
+  ASSERT_EQ(d.today(CALENDAR, "1998-12-19", "key E\nclick 500 58\nkey N\nkey SPACE\nkey ESC\n", {"TORVA_LPT1_STATUS=0x00"}),
+            0);
+  EXPECT_TRUE(d.shown("Not Available"));
+  EXPECT_TRUE(d.shown("Printing to File"));
+  EXPECT_TRUE(d.shown("CALENDAR.PRN"));
+  EXPECT_TRUE(d.exists("CALENDAR.PRN"));
+  EXPECT_FALSE(d.exists("lpt1.out"));
+  EXPECT_TRUE(d.read("command.log").empty());
+}
+
 }  // namespace
 }  // namespace day_e2e

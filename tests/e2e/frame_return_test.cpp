@@ -107,7 +107,7 @@ TEST_F(FatalExit, MissingShellEmptiesAndRemovesVideobuf) {
 
 TEST_F(FatalExit, OnlyNamesOfEightCapitalsAreDeleted) {
   make_videobuf({"ABCDEFGH", "KEEP.TXT", "lowercas", "ABCDEFG1", "ABCDEFGHI"});
-  EXPECT_EQ(run("TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "49", "15", "0", "1", "1", "0", "1"}, "key x\n"), 0);
+  EXPECT_EQ(run("TORVA10.EXE", {"TORVA10.EXE", "TORVA10.EXE", "1", "15", "0", "1", "1", "0", "1"}, "key ESC\nkey x\n"), 0);
   EXPECT_TRUE(fs::exists(dir / "VIDEOBUF"));
   EXPECT_FALSE(fs::exists(dir / "VIDEOBUF" / "ABCDEFGH"));
   for (const char* kept : {"KEEP.TXT", "lowercas", "ABCDEFG1", "ABCDEFGHI"}) {
@@ -117,7 +117,7 @@ TEST_F(FatalExit, OnlyNamesOfEightCapitalsAreDeleted) {
 }
 
 TEST_F(FatalExit, WithoutVideobufNothingIsListed) {
-  EXPECT_EQ(run("TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "49", "15", "1", "1", "1", "0", "1"}, "key x\n"), 0);
+  EXPECT_EQ(run("TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "1", "15", "1", "1", "1", "0", "1"}, "key ESC\nkey x\n"), 0);
   EXPECT_EQ(lines("command.log"), (Vector{"cls"}));
 }
 
