@@ -40,7 +40,7 @@ void draw_calendar_title() {
     start = " Today's ";
     centre = 335;
   }
-  draw_day_title(start, "Calendar Information ", centre, static_cast<int16_t>(centre + 5));
+  draw_day_title(start, "Calendar Information ", static_cast<int16_t>(centre + 5));
 }
 
 void draw_calendar_header_icons() { draw_day_header_icons(&calendar_book); }

@@ -44,14 +44,10 @@ Box icon_box(int16_t icon, const DayProgramIcons* icons) {
 }
 
 void draw_picture(int16_t icon, int16_t x, int16_t y) {
-  if (icon == 1)
-    draw_tickler_icon(ICON_NORMAL, x, y);
-  else if (icon == 2)
-    draw_calendar_icon(ICON_NORMAL, x, y);
-  else if (icon == DIALER_ICON)
-    draw_dialer_icon(ICON_NORMAL, x, y);
-  else
+  if (icon == EVENTS_ICON)
     draw_utility_button(400, x, y);
+  else
+    draw_accessory_icon_picture(icon, x, y);
 }
 
 int16_t keycon_of(int16_t icon, const DayProgramIcons* icons) {

@@ -9,7 +9,9 @@
 #include "framework/menus/command_bar.h"
 #include "framework/windows/icons.h"
 #include "framework/windows/paint.h"
+#include "framework/forms/popups.h"
 #include "framework/frame/run_state.h"
+#include "framework/menus/accessory_menu.h"
 #include "framework/windows/screen.h"
 #include "framework/windows/icons.h"
 #include "platform/text.h"
@@ -53,15 +55,6 @@ void line_text_style() {
 // The other accessory's icon on this screen: 1 tickler (calendar screens),
 // 2 calendar (tickler screens).
 int16_t other_icon(const DayBook* book) { return book == &calendar_book ? 1 : 2; }
-
-void draw_accessory_picture(int16_t icon, int16_t x, int16_t y) {
-  if (icon == 1)
-    draw_tickler_icon(ICON_NORMAL, x, y);
-  else if (icon == 2)
-    draw_calendar_icon(ICON_NORMAL, x, y);
-  else
-    draw_dialer_icon(ICON_NORMAL, x, y);
-}
 
 }  // namespace
 
@@ -120,7 +113,7 @@ void draw_day_header_icons(const DayBook* book) {
     if (icon_keycon_flags[icon] == 1)
       draw_keycon(KEYCON_OF[icon], x, y);
     else
-      draw_accessory_picture(icon, x, y);
+      draw_accessory_icon_picture(icon, x, y);
   }
   draw_event_button(0);
   draw_printer_icon(printer_icon_state, 485, 58);
@@ -133,17 +126,10 @@ void draw_day_header_icons(const DayBook* book) {
   }
 }
 
-void draw_day_title(const char* start, const char* name, int16_t plate_x, int16_t text_x) {
+void draw_day_title(const char* start, const char* name, int16_t centre_x) {
   char title[48];
   std::snprintf(title, sizeof title, "%s%s", start, name);
-  txt_set_font(font_hlv16);
-  txt_set_spacing(3);
-  txt_set_face(33);
-  txt_set_align(TXT_LEFT, TXT_TOP);
-  txt_set_colors(14, 15);
-  text_width_scratch = static_cast<int16_t>(txt_string_width(title));
-  draw_text_plate(plate_x, 50);
-  txt_draw(text_x - text_width_scratch / 2, 50, title);
+  draw_plate_title(title, centre_x, 50);
 }
 
 void draw_day_lines(const DayBook* book, int16_t mode) {

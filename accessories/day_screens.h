@@ -44,9 +44,8 @@ void highlight_day_line(const DayBook* book, int16_t line);
 int16_t day_line_x(const DayBook* book, int16_t line);
 int16_t day_line_y(const DayBook* book, int16_t line);
 
-// The title plate: start and name drawn as one text on the plate at
-// plate_x, the text centred on text_x.
-void draw_day_title(const char* start, const char* name, int16_t plate_x, int16_t text_x);
+// The title plate: start and name as one title centred on centre_x.
+void draw_day_title(const char* start, const char* name, int16_t centre_x);
 // The line texts: mode 0 all lines, 11 + i line i + 1 only (box and text),
 // 1 the transfer view (each chosen line gets its transfer slot's text).
 void draw_day_lines(const DayBook* book, int16_t mode);

@@ -19,7 +19,7 @@ void draw_tickler_title() {
     start = " Transfer ";
   else if (accessory_submode == 6)
     start = " Set ";
-  draw_day_title(start, "Activity Tickler ", 315, 320);
+  draw_day_title(start, "Activity Tickler ", 320);
 }
 
 }  // namespace

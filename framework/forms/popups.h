@@ -7,6 +7,10 @@ void tickler_popup();
 void calendar_popup();
 void phone_popup();
 
+// The picture of accessory icon 1 tickler, 2 calendar, 3 dialer in its
+// normal state.
+void draw_accessory_icon_picture(int16_t icon, int16_t x, int16_t y);
+
 // Draws accessory `which` (1 tickler, 2 calendar, 3 dialer) in its normal
 // state after an opening was refused.
 void draw_accessory_icons(int16_t which);

@@ -32,15 +32,6 @@ void icon_place(int16_t icon, int16_t* x, int16_t* y) {
   *y = hidden ? 305 : 45;
 }
 
-void draw_picture(int16_t icon, int16_t x, int16_t y) {
-  if (icon == 1)
-    draw_tickler_icon(ICON_NORMAL, x, y);
-  else if (icon == 2)
-    draw_calendar_icon(ICON_NORMAL, x, y);
-  else
-    draw_dialer_icon(ICON_NORMAL, x, y);
-}
-
 // Icon 1..3 at its place, as keycon or picture by its icon_keycon_flags word.
 void draw_header_icon(int16_t icon) {
   int16_t x, y;
@@ -48,10 +39,19 @@ void draw_header_icon(int16_t icon) {
   if (icon_keycon_flags[icon] == 1)
     draw_keycon(KEYCON_OF[icon], x, y);
   else
-    draw_picture(icon, x, y);
+    draw_accessory_icon_picture(icon, x, y);
 }
 
 }  // namespace
+
+void draw_accessory_icon_picture(int16_t icon, int16_t x, int16_t y) {
+  if (icon == 1)
+    draw_tickler_icon(ICON_NORMAL, x, y);
+  else if (icon == 2)
+    draw_calendar_icon(ICON_NORMAL, x, y);
+  else
+    draw_dialer_icon(ICON_NORMAL, x, y);
+}
 
 void draw_accessory_icons(int16_t which) {
   show_db_error(250);
@@ -103,7 +103,7 @@ int16_t shared_toggle_header_icon(int16_t shown, int16_t icon) {
   } else if (icon == 4) {
     draw_utility_button(400, 15, 45);
   } else {
-    draw_picture(icon, x, y);
+    draw_accessory_icon_picture(icon, x, y);
   }
   tmr_delay_ticks(6);
   show_mouse();
