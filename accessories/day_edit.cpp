@@ -176,7 +176,6 @@ int16_t transfer_key(const DayScreen* s, int16_t line) {
     clear_transfer_words();
     event_transfer_state = 0;
     book->page->changed = 1;
-    std::memcpy(help_screen_id, pick_help_screen_id, sizeof help_screen_id);
     return GO_ON;
   }
   if (event_transfer_state != s->picking_state) {

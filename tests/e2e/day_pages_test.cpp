@@ -100,6 +100,12 @@ TEST(DayPages, ChangedPageAsksBeforeTheNextDayAndSavesOnYes) {
   std::vector<Page> pages = d.pages(CALENDAR);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].date, "05-04-98");
+  // F7 asks too.
+  DayDir f;
+  ASSERT_EQ(f.today(TICKLER, "1998-05-04", "type Kept\nkey F7\nkey S\nkey ESC\n"), 0);
+  EXPECT_TRUE(f.shown("(Exit Does Not Save Input)"));
+  EXPECT_TRUE(f.shown("Sunday - May 3, 1998"));
+  ASSERT_EQ(f.pages(TICKLER).size(), 1u);
   // Exit: nothing stored.
   DayDir e;
   ASSERT_EQ(e.today(TICKLER, "1998-05-04", "type Dropped\nkey F8\nkey E\nkey ESC\n"), 0);
