@@ -25,6 +25,18 @@ TEST(DayHeader, KeyconsHiddenAndShownAgainGiveThePictureBack) {
   }
 }
 
+// The planner's phase screens redraw their header through the same switch.
+TEST(DayHeader, ThePlannersHeaderIsRedrawnByTheKeyconSwitch) {
+  const Program planner = {"TORVA11.EXE", "SALESPLN.TDB", 1192, 26, 0};
+  DayDir d;
+  ASSERT_EQ(d.run(planner, {"0", "15", "0", "1", "Acme", "1", "1"}, "1998-12-19",
+                  "key 1\nkey INS\nkey INS\nsnap before.png\nclick 550 58\nkey INS\nkey INS\nsnap hidden.png\n"
+                  "click 600 318\nkey INS\nkey INS\nsnap after.png\nkey ESC\nkey ESC\n"),
+            0);
+  EXPECT_GT(d.pixels_differing("before.png", "hidden.png"), 0);
+  EXPECT_EQ(d.pixels_differing("before.png", "after.png"), 0);
+}
+
 TEST(DayHeader, HiddenKeyconsAreKeptAndTheIconsAnswerInTheBottomRow) {
   DayDir d;
   ASSERT_EQ(d.today(TICKLER, "1998-12-19", "click 550 58\nkey ESC\n"), 0);
