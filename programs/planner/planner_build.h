@@ -13,4 +13,5 @@ extern const FieldEditorBuild planner_field_editor;
 
 void hover_plan_bar_keys(EditorCall* call, int16_t x, int16_t y);
 void click_plan_editor_icons(int16_t x, int16_t y);
+void planner_redraw_form_header(int16_t layout, int16_t part);
 void planner_return_to_shell(int16_t after_error);
