@@ -50,6 +50,7 @@ const PromptText* find_prompt_text(const PromptText* table, int count, int16_t c
 const PromptText* shared_icon_prompt_text(int16_t code);
 const PromptText* shared_key_prompt_text(int16_t code);
 const PromptText* shared_list_prompt_text(int16_t code);
+const PromptText* shared_fkey_prompt_text(int16_t code);
 
 // The key, list and icon prompts of the calendar and tickler programs: the
 // help routines' texts with a few of their own, their plain words in

@@ -89,4 +89,6 @@ void draw_mouse_button_prompt(int16_t code, int16_t x, int16_t y) {
   draw_four_lines(MOUSE_BUTTONS, COUNT(MOUSE_BUTTONS), code, x, y);
 }
 
+const PromptText* shared_fkey_prompt_text(int16_t code) { return find_prompt_text(FKEYS, COUNT(FKEYS), code); }
+
 void draw_fkey_prompt(int16_t code, int16_t x, int16_t y) { draw_four_lines(FKEYS, COUNT(FKEYS), code, x, y); }

@@ -54,7 +54,14 @@ void draw_day_program_key_prompt(int16_t code, int16_t x, int16_t y, int16_t pla
     if (code == 3103 && run_mode == RUN_MODE_PRINT) shown.lines[1][0].text = "Print ";
     draw_in_colour(&shown, x, y, plain);
   }
-  draw_fkey_prompt(code, x, y);
+  // On the delete, export, previous, next and transfer keys the program's
+  // own painter draws "Type " and the key; the rest stays the shared lines'.
+  const PromptText* fkey = shared_fkey_prompt_text(code);
+  const bool own_start = code == 7 || code == 9 || (code >= 3000 && code <= 3012);
+  if (fkey == nullptr) return;
+  PromptText shown = *fkey;
+  if (own_start && shown.lines[0][0].colour == PROMPT_PLAIN) shown.lines[0][0].colour = plain;
+  draw_prompt_text(&shown, x, y, 15, 10);
 }
 
 void draw_day_program_list_prompt(int16_t code, int16_t x, int16_t y, int16_t plain) {

@@ -76,19 +76,28 @@ TEST(DayHeader, MouseHelpOverTheLinesShowsTheLinePromptAndLeavesNoTrace) {
 }
 
 // The tickler program draws the plain words of its own prompts in colour 8,
-// the calendar program in colour 5; the dialer icon's prompt is their own.
+// the calendar program in colour 5: the dialer icon's prompt, and the
+// "Type " of the previous-day key (its other words are the shared lines').
 TEST(DayHeader, TheProgramsOwnPromptsUseTheirPlainColour) {
-  for (const Program* p : {&CALENDAR, &TICKLER}) {
-    DayDir d;
-    ASSERT_EQ(d.run(*p, mouse_help_on(*p), "1998-12-19",
-                    "move 600 250\nkey INS\nkey INS\nmove 170 58\nmove 171 58\nsnap dialer.png\nkey ESC\n"),
-              0);
-    EXPECT_TRUE(d.shown("Phone Dialer")) << p->exe;
-    const long grey = d.pixels_of_colour("dialer.png", 0x555555, 104, 94, 246, 134);
-    if (p == &TICKLER)
-      EXPECT_GT(grey, 0) << p->exe;
-    else
-      EXPECT_EQ(grey, 0) << p->exe;
+  struct Place {
+    int x, y, box_x, box_y;
+  };
+  for (const Place& at : {Place{170, 58, 100, 81}, Place{260, 310, 196, 240}}) {
+    for (const Program* p : {&CALENDAR, &TICKLER}) {
+      DayDir d;
+      const std::string move = std::to_string(at.x) + " " + std::to_string(at.y);
+      const std::string again = std::to_string(at.x + 1) + " " + std::to_string(at.y);
+      ASSERT_EQ(d.run(*p, mouse_help_on(*p), "1998-12-19",
+                      "move 600 250\nkey INS\nkey INS\nmove " + move + "\nmove " + again + "\nsnap box.png\nkey ESC\n"),
+                0);
+      const long grey = d.pixels_of_colour("box.png", 0x555555, at.box_x + 4, at.box_y + 13, at.box_x + 146, at.box_y + 53);
+      const long plain = d.pixels_of_colour("box.png", 0xAA00AA, at.box_x + 4, at.box_y + 13, at.box_x + 146, at.box_y + 53);
+      if (p == &TICKLER)
+        EXPECT_GT(grey, 0) << p->exe << " at " << move;
+      else
+        EXPECT_EQ(grey, 0) << p->exe << " at " << move;
+      if (at.y == 310) EXPECT_GT(plain, 0) << p->exe;
+    }
   }
 }
 
