@@ -39,12 +39,21 @@ TEST(DayReopen, FromTheDateMenuAndTheDateList) {
 }
 
 TEST(DayReopen, ThePrintRunPrintsTheChosenDate) {
-  DayDir d;
-  ASSERT_EQ(d.today(CALENDAR, "1998-12-19", "type Printed line\nkey F2\n"), 0);
-  ASSERT_EQ(d.run(CALENDAR, date_list_first(CALENDAR, "10"), "1998-12-19", "key a\n"), 0);
-  EXPECT_NE(d.read("lpt1.out").find("Calendar for Saturday - December 19, 1998"), std::string::npos);
-  EXPECT_NE(d.read("lpt1.out").find("5:00  AM     Printed line"), std::string::npos);
-  EXPECT_EQ(d.exec_vector(), return_vector(7));
+  for (const Program* p : {&CALENDAR, &TICKLER}) {
+    DayDir d;
+    ASSERT_EQ(d.today(*p, "1998-12-19", "type Printed line\nkey F2\n"), 0);
+    ASSERT_EQ(d.run(*p, date_list_first(*p, "10"), "1998-12-19", "key a\n"), 0);
+    const std::string printed = d.read("lpt1.out");
+    if (p == &CALENDAR) {
+      EXPECT_NE(printed.find("Calendar for Saturday - December 19, 1998"), std::string::npos);
+      EXPECT_NE(printed.find("5:00  AM     Printed line"), std::string::npos);
+    } else {
+      EXPECT_NE(printed.find("Activity Tickler for Saturday - December 19, 1998"), std::string::npos);
+      EXPECT_NE(printed.find("Activity 1:   Printed line"), std::string::npos);
+    }
+    EXPECT_EQ(torva_test::lines_of(d.read("command.log")).size(), 1u) << p->exe;
+    EXPECT_EQ(d.exec_vector(), return_vector(p == &CALENDAR ? 7 : 8));
+  }
 }
 
 TEST(DayTransfer, TwoMarkedLinesLandInTheChosenLinesOfAnotherDay) {
