@@ -12,6 +12,8 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/frame/run_state.h"
+
 #include "framework/frame/codes.h"
 
 // `command_key` codes of the keys (extended keys give their scan code).
@@ -83,9 +85,22 @@ int16_t edit_field_with(const FieldEditorBuild* build, int16_t max_chars, int16_
 // ---- The state of one call and its steps ----
 
 // The caller's run state saved while an accessory runs over the form.
+// Besides the words that say which screen runs, the form's words that the
+// accessory writes too: the field being typed, the form's date, the name
+// slots, the bar's key words and the event transfer.
 struct AccessorySave {
   int16_t run_mode, screen_code, program_number, bar_type;
   char help_screen_id[4];
+  char field_buffer[82];
+  int16_t current_field, field_entry_state, cursor_height_flag;
+  int16_t bar_key_count, bar_key_mark, bar_letter_count, bar_letter_mark, bar_letters_off;
+  int16_t month, day, year_index, day_of_year, day_serial, date_heading_width;
+  char previous_date_text[9];
+  NameSlot name_slots[16];
+  uint8_t name_slot;
+  int16_t event_transfer_state, marked_line_count;
+  char line_marks[18];
+  int16_t transfer_order[17];
 };
 
 struct EditorCall {

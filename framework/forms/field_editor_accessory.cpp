@@ -2,6 +2,7 @@
 // drawn highlighted, the caller's run state is kept, the pop-up runs, and
 // every pop-up this call opened that has returned gets its screen and run
 // state back.
+#include <cstddef>
 #include <cstring>
 
 #include "framework/forms/field_editor.h"
@@ -32,20 +33,36 @@ void draw_icon_highlighted(int16_t k) {
   }
 }
 
+// The form's words an accessory may write: each global and its place in the
+// saved set, which bears the same name.
+struct FormWord {
+  void* word;
+  size_t offset, size;
+};
+
+// The saved copy must be as large as the word (fails to compile otherwise).
+constexpr size_t same_size(size_t word, size_t saved) { return word == saved ? word : throw "sizes differ"; }
+
+#define FORM_WORD(name) {&name, offsetof(AccessorySave, name), same_size(sizeof name, sizeof(AccessorySave::name))}
+constexpr FormWord FORM_WORDS[] = {
+    FORM_WORD(run_mode),           FORM_WORD(screen_code),     FORM_WORD(program_number),
+    FORM_WORD(bar_type),           FORM_WORD(help_screen_id),  FORM_WORD(field_buffer),
+    FORM_WORD(current_field),      FORM_WORD(field_entry_state), FORM_WORD(cursor_height_flag),
+    FORM_WORD(bar_key_count),      FORM_WORD(bar_key_mark),    FORM_WORD(bar_letter_count),
+    FORM_WORD(bar_letter_mark),    FORM_WORD(bar_letters_off), FORM_WORD(month),
+    FORM_WORD(day),                FORM_WORD(year_index),      FORM_WORD(day_of_year),
+    FORM_WORD(day_serial),         FORM_WORD(date_heading_width), FORM_WORD(previous_date_text),
+    FORM_WORD(name_slots),         FORM_WORD(name_slot),       FORM_WORD(event_transfer_state),
+    FORM_WORD(marked_line_count),  FORM_WORD(line_marks),      FORM_WORD(transfer_order),
+};
+#undef FORM_WORD
+
 void keep_run_state(AccessorySave* s) {
-  s->run_mode = run_mode;
-  s->screen_code = screen_code;
-  s->program_number = program_number;
-  s->bar_type = bar_type;
-  std::memcpy(s->help_screen_id, help_screen_id, sizeof(s->help_screen_id));
+  for (const FormWord& w : FORM_WORDS) std::memcpy(reinterpret_cast<char*>(s) + w.offset, w.word, w.size);
 }
 
 void put_back_run_state(const AccessorySave* s) {
-  program_number = s->program_number;
-  bar_type = s->bar_type;
-  screen_code = s->screen_code;
-  run_mode = s->run_mode;
-  std::memcpy(help_screen_id, s->help_screen_id, sizeof(help_screen_id));
+  for (const FormWord& w : FORM_WORDS) std::memcpy(w.word, reinterpret_cast<const char*>(s) + w.offset, w.size);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+// Defined with the accessories they open.
 void tickler_popup();
 void calendar_popup();
 void phone_popup();

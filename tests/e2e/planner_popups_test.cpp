@@ -1,0 +1,43 @@
+// The desk accessories opened over a planner phase screen by their hot keys
+// and header icons: after the accessory is left the picture is the one
+// before it opened and the editor goes on in the same field with the text
+// typed before the opening.
+#include "tests/e2e/planner_run.h"
+
+namespace {
+
+using planner_e2e::PlannerDir;
+using planner_e2e::record_item;
+
+constexpr size_t PROSPECT = 74;
+
+struct OpenCase {
+  const char* what;
+  const char* open;    // the steps that open the accessory
+  const char* leave;   // the steps that leave it again
+};
+
+void expect_form_back(const OpenCase& c, const std::vector<std::string>& env = {}) {
+  SCOPED_TRACE(c.what);
+  PlannerDir d;
+  torva_test::copy_files(TORVA_BIN_DIR, d.dir, {"PHONE.TDB", "PHONE.TDX"});
+  std::string script = "key 1\ntype Half\nsnap before.png\n";
+  script += std::string(c.open) + c.leave + "snap after.png\ntype Done\nkey F2\n";
+  ASSERT_EQ(d.run({"TORVA11.EXE", "0", "15", "0", "1", "ACME", "1", "1"}, script, env), 0);
+  EXPECT_FALSE(d.read("before.png").empty());
+  EXPECT_TRUE(d.read("before.png") == d.read("after.png"));
+  auto records = d.records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(record_item(records[0], PROSPECT, 1), "HalfDone");
+}
+
+TEST(PlannerPopups, PhoneDialerLeftWithEsc) {
+  const OpenCase cases[] = {
+      {"F5, Esc on the list", "key F5\n", "key ESC\n"},
+      {"icon, Esc on the list", "click 145 59\n", "key ESC\n"},
+      {"F5, a name, Esc in the dial window", "key F5\n", "key a\nkey ESC\n"},
+  };
+  for (const OpenCase& c : cases) expect_form_back(c);
+}
+
+}  // namespace
