@@ -121,7 +121,7 @@ TEST(PhoneList, NoFileEmptyFileAndReadOnlyFile) {
   phone_test::start("key SPACE\n");
   phone_list();
   EXPECT_EQ(run_mode, RUN_MODE_LEAVE);
-  EXPECT_TRUE(frame_test::logged("No Names on File") || frame_test::logged("Names"));
+  EXPECT_TRUE(frame_test::logged("Names"));
 
   phone_test::write_phone_file({});
   phone_test::start("key a\nkey SPACE\nkey p\nkey SPACE\nkey ESC\n");

@@ -35,7 +35,8 @@ TEST(PlannerPopups, PhoneDialerLeftWithEsc) {
   const OpenCase cases[] = {
       {"F5, Esc on the list", "key F5\n", "key ESC\n"},
       {"icon, Esc on the list", "click 145 59\n", "key ESC\n"},
-      {"F5, a name, Esc in the dial window", "key F5\n", "key a\nkey ESC\n"},
+      // No area code on file: its entry opens with the dial window.
+      {"F5, a name, Esc in the dial window", "key F5\n", "key a\nkey ESC\nkey ESC\n"},
   };
   for (const OpenCase& c : cases) expect_form_back(c);
 }

@@ -128,15 +128,18 @@ TEST(FieldEditorAccessories, HotKeysAndIconsAreRecognised) {
     const char* script;
     int16_t program;
     int16_t active_calendar;
-    int x, y;            // a pixel of the icon's background
+    int x, y;            // a pixel of the icon's background, -1 for none
     int highlighted;     // its colour when highlighted
+    const char* shown;   // a text the accessory draws, or nullptr
   } cases[] = {
-      {"key F11\nkey ESC\n", 9, 0, 77, 47, 12},
-      {"key F12\nkey ESC\n", 9, 0, 27, 47, 5},
-      {"key F5\nkey ESC\n", 9, 0, 127, 47, 1},
-      {"click 90 60\nkey ESC\n", 9, 0, 77, 47, 12},
-      {"key F11\nkey ESC\n", 9, 1, 77, 47, -1},
-      {"key F11\nkey ESC\n", 7, 0, 77, 47, -1},
+      {"key F11\nkey ESC\n", 9, 0, 77, 47, 12, nullptr},
+      {"key F12\nkey ESC\n", 9, 0, 27, 47, 5, nullptr},
+      {"click 90 60\nkey ESC\n", 9, 0, 77, 47, 12, nullptr},
+      {"key F11\nkey ESC\n", 9, 1, 77, 47, -1, nullptr},
+      {"key F11\nkey ESC\n", 7, 0, 77, 47, -1, nullptr},
+      // The dialer opens over the form: without PHONE.TDB it says so.
+      {"key F5\nkey SPACE\nkey ESC\n", 9, 0, -1, -1, 0, "Names"},
+      {"click 140 60\nkey SPACE\nkey ESC\n", 9, 0, -1, -1, 0, "Names"},
   };
   for (const auto& c : cases) {
     forms_test::start(c.script);
@@ -145,6 +148,9 @@ TEST(FieldEditorAccessories, HotKeysAndIconsAreRecognised) {
     accessory_active[1] = c.active_calendar;
     edit_field(25, 104, 122, 396);
     EXPECT_EQ(command_key, 27) << c.script;
+    EXPECT_EQ(program_number, c.program) << c.script;
+    if (c.shown) EXPECT_TRUE(frame_test::logged(c.shown)) << c.script;
+    if (c.x < 0) continue;
     if (c.highlighted >= 0)
       EXPECT_EQ(forms_test::pixel(c.x, c.y), c.highlighted) << c.script;
     else
