@@ -252,6 +252,19 @@ TEST_F(ImportRun, MissingCalendarFileIsCreatedAndAnotherImportFindsDuplicates) {
   EXPECT_EQ(lines("shell_args.txt"), (Vector{"TORVA.EXE", "10", "7", "1", "49", "1", "2"}));
 }
 
+TEST_F(ImportRun, AnImportedPageOpensInTheCalendar) {
+  torva_test::write_file(dir / "SCHED.TXT", "12-17-96|Meeting|Lunch\n");
+  EXPECT_EQ(run_import(calendar, "type SCHED.TXT\nkey ENTER\nkey x\n"), 0);
+  fs::remove(dir / "text.log");
+  // The date list of the stored pages, its first entry, then Esc twice.
+  EXPECT_EQ(run("TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "2", "5", "3", "1", "1", "0", "2"},
+                "key a\nkey ESC\nkey ESC\nkey ESC\n"),
+            0);
+  EXPECT_TRUE(has_text("Tuesday - December 17, 1996"));
+  EXPECT_TRUE(logged_at("Meeting", 81, 115));
+  EXPECT_TRUE(logged_at("Lunch", 81, 137));
+}
+
 TEST_F(ImportRun, TicklerFileIsCreatedWithItsOwnMessage) {
   torva_test::write_file(dir / "SCHED.TXT", "12-17-96|Call the office\n");
   EXPECT_EQ(run_import(tickler, "type SCHED.TXT\nkey ENTER\nkey x\n"), 0);
