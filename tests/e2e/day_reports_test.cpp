@@ -91,5 +91,27 @@ TEST(DayReports, APrinterNotReadyLeavesThePrintFileAndSaysSo) {
   EXPECT_TRUE(d.read("command.log").empty());
 }
 
+TEST(DayReports, ACancelledPrinterCheckWritesNothing) {
+  DayDir d;
+  ASSERT_EQ(d.today(CALENDAR, "1998-12-19", "type Only\nkey F2\n"), 0);
+  // "Make Printer Available ?" Yes, but it stays not ready: the print ends.
+  ASSERT_EQ(d.today(CALENDAR, "1998-12-19", "key E\nclick 500 58\nkey Y\nkey SPACE\nkey ESC\n", {"TORVA_LPT1_STATUS=0x00"}),
+            0);
+  EXPECT_TRUE(d.shown("Properly Connected"));
+  EXPECT_FALSE(d.exists("CALENDAR.PRN"));
+  EXPECT_FALSE(d.exists("lpt1.out"));
+}
+
+TEST(DayReports, AnExportFileThatCannotBeMadeIsReported) {
+  DayDir d;
+  ASSERT_EQ(d.today(TICKLER, "1998-12-19", "type Only\nkey F2\n"), 0);
+  fs::create_directory(d.dir / "TICKLER.TXT");
+  const std::string data = d.read("TICKLER.TDB");
+  ASSERT_EQ(d.today(TICKLER, "1998-12-19", "key E\nkey F4\nkey SPACE\nkey ESC\n"), 0);
+  EXPECT_TRUE(d.shown("Cannot Create the"));
+  EXPECT_TRUE(fs::is_directory(d.dir / "TICKLER.TXT"));
+  EXPECT_EQ(d.read("TICKLER.TDB"), data);
+}
+
 }  // namespace
 }  // namespace day_e2e

@@ -64,6 +64,8 @@ TEST(DayTransfer, TwoMarkedLinesLandInTheChosenLinesOfAnotherDay) {
               0);
     const int x = 200;
     std::string script = "type Alpha\nkey ENTER\ntype Beta\nkey ENTER\nkey F6\nkey SPACE\n";
+    // Line 1 clicked twice is marked once.
+    script += "click " + std::to_string(x) + " " + std::to_string(line_y(*p, 1)) + "\n";
     script += "click " + std::to_string(x) + " " + std::to_string(line_y(*p, 1)) + "\n";
     script += "click " + std::to_string(x) + " " + std::to_string(line_y(*p, 2)) + "\n";
     script += "key F9\n";
