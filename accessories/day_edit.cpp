@@ -13,7 +13,7 @@
 #include "accessories/day_screens.h"
 #include "framework/frame/day_of_year.h"
 #include "framework/forms/field_editor.h"
-#include "framework/forms/form_date.h"
+#include "accessories/form_date.h"
 #include "framework/windows/header_icons.h"
 #include "framework/windows/icons.h"
 #include "framework/frame/mouse_driver.h"

@@ -12,6 +12,10 @@ void draw_mouse_help_frame(int16_t x, int16_t y);
 
 // The shared dispatcher, named by the build records.
 void shared_show_mouse_help(int16_t code, int16_t x, int16_t y);
+// The dispatcher's work: the box, then every family painter of the record
+// whose codes hold `code`; without the planner's families the phase menu
+// codes (901..919) and the phase info codes (98, 99) show the frame only.
+void dispatch_mouse_help(int16_t code, int16_t x, int16_t y, bool planner_families);
 
 // Family painters, each called with the code and the box's corner; the
 // dispatcher reaches those of the build record's mouse-help family.

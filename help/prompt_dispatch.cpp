@@ -16,7 +16,9 @@ int in(int16_t code, int lo, int hi) { return code >= lo && code <= hi; }
 
 }  // namespace
 
-void shared_show_mouse_help(int16_t code, int16_t x, int16_t y) {
+void shared_show_mouse_help(int16_t code, int16_t x, int16_t y) { dispatch_mouse_help(code, x, y, true); }
+
+void dispatch_mouse_help(int16_t code, int16_t x, int16_t y, bool planner_families) {
   gfx_set_line_style(0xFFFF);
   hide_mouse();
   if (code == MH_ERASE) {
@@ -34,8 +36,8 @@ void shared_show_mouse_help(int16_t code, int16_t x, int16_t y) {
     painters.draw_icon_prompt(code, x, y);
   if (code <= 40 || in(code, 3000, 3350)) painters.draw_key_prompt(code, x, y);
   if (in(code, 400, 450)) painters.draw_list_prompt(code, x, y);
-  if (in(code, 901, 919)) painters.draw_phase_menu_prompt(code, x, y);
-  if (code == 98 || code == 99) painters.draw_phase_info_prompt(code, x, y);
+  if (planner_families && in(code, 901, 919)) painters.draw_phase_menu_prompt(code, x, y);
+  if (planner_families && (code == 98 || code == 99)) painters.draw_phase_info_prompt(code, x, y);
   if (in(code, 990, 992) || code == 299 || code == 231) draw_date_menu_prompt(code, x, y);
   show_mouse();
 }

@@ -91,7 +91,7 @@ int16_t choice_index(const MenuRun& run, uint8_t key) {
 // The prompt zone and code under the pointer, or code 0.
 int16_t menu_prompt_at(const MenuRun& run, int16_t x, int16_t y, MenuZone* zone, int16_t* px, int16_t* py) {
   for (int16_t k = 0; k < item_count(run); k++) {
-    MenuZone box = menu_item_box(k);
+    MenuZone box = menu_item_box(run.form, k);
     if (!inside(box, x, y)) continue;
     *zone = box;
     *px = 245;
@@ -221,7 +221,7 @@ int16_t click(MenuRun& run, int16_t x, int16_t y) {
     }
   }
   for (int16_t k = 0; k < item_count(run); k++) {
-    if (!inside(menu_item_box(k), x, y)) continue;
+    if (!inside(menu_item_box(run.form, k), x, y)) continue;
     command_key = static_cast<uint8_t>(accessory(run) && k == 4 ? 27 : '1' + k);
     return k;
   }
@@ -293,8 +293,10 @@ int16_t choose(MenuRun& run, int16_t k) {
 
 }  // namespace
 
-int16_t shared_run_main_menu() {
-  MenuRun run = {current_menu_form(), 0, 0, 0, 0, {0, 0, 0, 0}, 0, 4};
+int16_t shared_run_main_menu() { return run_menu_of(&shared_menu_forms); }
+
+int16_t run_menu_of(const MenuForms* forms) {
+  MenuRun run = {current_menu_form(forms), 0, 0, 0, 0, {0, 0, 0, 0}, 0, 4};
   command_key = 0;
   setup_screen_pointer(10, 40, 630, 340, 620, 280);
   draw_main_menu(run.form);

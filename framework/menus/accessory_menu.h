@@ -20,16 +20,31 @@ struct MenuForm {
   int16_t bar_type;
   int16_t bar_key_count;
   const char* help_id;
+  int16_t exit_x_in_print;   // x of the Exit box while run_mode is 10
 };
+
+// The forms of a build of the menu: the calendar's and the tickler's (the
+// tickler's serves every program but the calendar when there is no phase
+// menu), and whether the planner's phase menu is offered.
+struct MenuForms {
+  const MenuForm* calendar;
+  const MenuForm* tickler;
+  bool phase_menu;
+};
+
+// The framework's build: the accessory forms and the planner's phase menu.
+extern const MenuForms shared_menu_forms;
+// The menu loop over the forms of a build.
+int16_t run_menu_of(const MenuForms* forms);
 
 struct MenuZone {
   int16_t x1, y1, x2, y2;
 };
 
 // The form of the running program and run mode.
-const MenuForm* current_menu_form();
+const MenuForm* current_menu_form(const MenuForms* forms);
 // Box of item index k (0..5; the accessory form's Exit item is index 4).
-MenuZone menu_item_box(int16_t k);
+MenuZone menu_item_box(const MenuForm* form, int16_t k);
 void draw_menu_item(const MenuForm* form, int16_t k, int16_t highlighted);
 void draw_main_menu(const MenuForm* form);
 void set_menu_bar_words(const MenuForm* form);

@@ -13,11 +13,11 @@
 
 namespace {
 
-const MenuForm calendar_form = {81, " Calendar", "  Main Menu ", 4, 1, 23, 5, "006"};
-const MenuForm tickler_form = {91, " Activity Tickler", "  Main Menu ", 4, 1, 23, 5, "008"};
-const MenuForm phase_form = {901, " Sales ", "Cycle Plan Select Phase Menu ", 5, 0, 16, 6, "065"};
-const MenuForm phase_edit_form = {901, " Sales ", "Cycle Plan Select Phase Menu ", 5, 0, 16, 6, "089"};
-const MenuForm phase_print_form = {901, " Print ", "Cycle Plan Select Phase Menu ", 6, 0, 6, 7, "088"};
+const MenuForm calendar_form = {81, " Calendar", "  Main Menu ", 4, 1, 23, 5, "006", 80};
+const MenuForm tickler_form = {91, " Activity Tickler", "  Main Menu ", 4, 1, 23, 5, "008", 80};
+const MenuForm phase_form = {901, " Sales ", "Cycle Plan Select Phase Menu ", 5, 0, 16, 6, "065", 80};
+const MenuForm phase_edit_form = {901, " Sales ", "Cycle Plan Select Phase Menu ", 5, 0, 16, 6, "089", 80};
+const MenuForm phase_print_form = {901, " Print ", "Cycle Plan Select Phase Menu ", 6, 0, 6, 7, "088", 80};
 
 const char* const phase_names[] = {"Prospect", "Qualify", "Verify", "Commit", "Closing", "All"};
 
@@ -54,25 +54,27 @@ void set_menu_text(int16_t foreground, int16_t background) {
 
 }  // namespace
 
-const MenuForm* current_menu_form() {
-  if (program_number == PROGRAM_CALENDAR) return &calendar_form;
-  if (program_number == PROGRAM_TICKLER) return &tickler_form;
+const MenuForms shared_menu_forms = {&calendar_form, &tickler_form, true};
+
+const MenuForm* current_menu_form(const MenuForms* forms) {
+  if (program_number == PROGRAM_CALENDAR) return forms->calendar;
+  if (program_number == PROGRAM_TICKLER || !forms->phase_menu) return forms->tickler;
   if (run_mode == RUN_MODE_PRINT) return &phase_print_form;
   if (run_mode == RUN_MODE_EDIT) return &phase_edit_form;
   return &phase_form;
 }
 
-MenuZone menu_item_box(int16_t k) {
+MenuZone menu_item_box(const MenuForm* form, int16_t k) {
   static const int16_t xs[6] = {80, 360, 80, 360, 220, 360};
   static const int16_t ys[6] = {105, 105, 155, 155, 205, 205};
   if (k < 0 || k > 5) k = 0;
   int16_t x = xs[k];
-  if (k == 4 && run_mode == RUN_MODE_PRINT) x = 80;
+  if (k == 4 && run_mode == RUN_MODE_PRINT) x = form->exit_x_in_print;
   return {x, ys[k], static_cast<int16_t>(x + 199), static_cast<int16_t>(ys[k] + 28)};
 }
 
 void draw_menu_item(const MenuForm* form, int16_t k, int16_t highlighted) {
-  MenuZone box = menu_item_box(k);
+  MenuZone box = menu_item_box(form, k);
   int16_t x = box.x1, y = box.y1;
   gfx_set_color(highlighted ? 10 : 5);
   gfx_fill_rect(x, y, x + 200, y + 28);

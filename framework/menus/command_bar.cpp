@@ -126,16 +126,36 @@ void draw_bar_key(int16_t colour, int16_t x, int16_t y) { draw_key_cap(BAR_KEY, 
 void draw_letter_key(int16_t colour, int16_t x, int16_t y) { draw_key_cap(LETTER_KEY, colour, x, y); }
 
 const BarLayout* bar_find_layout(const CommandBarBuild* build, int16_t type) {
-  for (int16_t i = 0; i < build->layout_count; ++i)
-    if (build->layouts[i].type == type) return &build->layouts[i];
+  for (; build != nullptr; build = build->base)
+    for (int16_t i = 0; i < build->layout_count; ++i)
+      if (build->layouts[i].type == type) return &build->layouts[i];
   return nullptr;
 }
 
+namespace {
+
+const BarId* find_bar_id(const CommandBarBuild* build, int16_t bar_id) {
+  for (; build != nullptr; build = build->base)
+    for (int16_t i = 0; i < build->id_count; ++i)
+      if (build->ids[i].bar_id == bar_id) return &build->ids[i];
+  return nullptr;
+}
+
+// The captions of a bar id: on a list, whatever the screen code.
+const BarCaptionRow* find_captions(const CommandBarBuild* build, int16_t bar_id, int16_t list) {
+  for (; build != nullptr; build = build->base)
+    for (int16_t i = 0; i < build->caption_count; ++i) {
+      const BarCaptionRow& row = build->captions[i];
+      if (row.bar_id == bar_id && (row.screen_code == screen_code || list)) return &row;
+    }
+  return nullptr;
+}
+
+}  // namespace
+
 void bar_show(const CommandBarBuild* build, int16_t bar_id) {
   shown_bar_id = bar_id;
-  const BarId* id = nullptr;
-  for (int16_t i = 0; i < build->id_count; ++i)
-    if (build->ids[i].bar_id == bar_id) id = &build->ids[i];
+  const BarId* id = find_bar_id(build, bar_id);
   const int16_t list = id ? id->list : 0;
   if (!(list && keycon_display == KEYCONS_HIDDEN)) {
     txt_set_font(font_bit5x8);
@@ -143,32 +163,25 @@ void bar_show(const CommandBarBuild* build, int16_t bar_id) {
     txt_set_face(list ? 49 : 48);
     txt_set_align(TXT_LEFT, TXT_TOP);
     txt_set_colors(list ? 5 : 13, 15);
-    for (int16_t i = 0; i < build->caption_count; ++i) {
-      const BarCaptionRow& row = build->captions[i];
-      if (row.bar_id != bar_id || (row.screen_code != screen_code && !list)) continue;
-      for (const BarCaption& c : row.captions)
+    if (const BarCaptionRow* row = find_captions(build, bar_id, list))
+      for (const BarCaption& c : row->captions)
         if (c.text) txt_draw(c.x, 291, c.text);
-      break;
-    }
   }
   bar_set_layout(build, bar_id);
 }
 
 void bar_set_layout(const CommandBarBuild* build, int16_t bar_id) {
   bar_letter_count = -2;
-  for (int16_t i = 0; i < build->id_count; ++i) {
-    const BarId& id = build->ids[i];
-    if (id.bar_id != bar_id) continue;
-    bar_type = id.type;
-    bar_key_count = id.key_count;
-    for (int16_t s : id.alt_screens) {
+  if (const BarId* id = find_bar_id(build, bar_id)) {
+    bar_type = id->type;
+    bar_key_count = id->key_count;
+    for (int16_t s : id->alt_screens) {
       if (s != 0 && s == screen_code) {
-        bar_type = id.alt_type;
-        bar_key_count = id.alt_key_count;
+        bar_type = id->alt_type;
+        bar_key_count = id->alt_key_count;
       }
     }
-    if (id.list && run_mode != RUN_MODE_EVENT_TRANSFER) bar_letter_count = 15;
-    break;
+    if (id->list && run_mode != RUN_MODE_EVENT_TRANSFER) bar_letter_count = 15;
   }
   bar_draw_keys(build, 1, STATE_RAISED);
 }

@@ -75,6 +75,8 @@ struct BarCaptionRow {
   BarCaption captions[BAR_MAX_KEYS];
 };
 
+// A build's own tables; what they do not hold is taken from the base
+// build's (nullptr: none), so that a build names only its differences.
 struct CommandBarBuild {
   const BarLayout* layouts;
   int16_t layout_count;
@@ -82,6 +84,7 @@ struct CommandBarBuild {
   int16_t id_count;
   const BarCaptionRow* captions;
   int16_t caption_count;
+  const CommandBarBuild* base;
 };
 
 // The shared build's tables.

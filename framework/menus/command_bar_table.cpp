@@ -73,5 +73,5 @@ const BarCaptionRow CAPTIONS[] = {
 
 const CommandBarBuild shared_command_bar = {
     LAYOUTS, sizeof(LAYOUTS) / sizeof(LAYOUTS[0]), IDS,     sizeof(IDS) / sizeof(IDS[0]),
-    CAPTIONS, sizeof(CAPTIONS) / sizeof(CAPTIONS[0]),
+    CAPTIONS, sizeof(CAPTIONS) / sizeof(CAPTIONS[0]), nullptr,
 };

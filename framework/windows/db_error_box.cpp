@@ -29,7 +29,11 @@ const char* lookup(const DbName* table, int count, int16_t number) {
 }
 
 const char* database_name(const DbErrorBuild* build, int16_t code) {
-  if (code >= 0 && code <= 49) return lookup(build->databases, build->database_count, code % 10);
+  if (code >= 0 && code <= 49) {
+    for (; build != nullptr; build = build->base)
+      if (const char* name = lookup(build->databases, build->database_count, code % 10)) return name;
+    return nullptr;
+  }
   if (code >= 60 && code <= 64) return "Help";
   if (code >= 70 && code <= 74) return "Organizer Parameters";
   if (code >= 80 && code <= 84) return "Product";
@@ -70,9 +74,22 @@ void draw_error_line(int16_t y, const char* word) {
   txt_draw(x + error_w + gap, y, word);
 }
 
+const MessageRow* special_row(const DbErrorBuild* build, int16_t code) {
+  for (; build != nullptr; build = build->base)
+    for (int i = 0; i < build->special_count; ++i)
+      if (build->specials[i].code == code) return &build->specials[i];
+  return nullptr;
+}
+
+const char* missing_name(const DbErrorBuild* build, int16_t which) {
+  for (; build != nullptr; build = build->base)
+    if (const char* name = lookup(build->missing, build->missing_count, which)) return name;
+  return nullptr;
+}
+
 int16_t first_line_y(int16_t code) {
   if (code == 100 || code == 101 || code == 106 || code == 107) return 137;
-  if ((code >= 102 && code <= 104) || code == 51 || code == 52) return 0;
+  if ((code >= 102 && code <= 104) || code == 51 || code == 52 || code == 105) return 0;
   return 131;
 }
 
@@ -91,15 +108,16 @@ void show_db_error_from(const DbErrorBuild* build, int16_t code) {
   } else if (int16_t y = first_line_y(code); y != 0) {
     draw_error_line(y, operation_word(code));
   }
-  for (int i = 0; i < build->special_count; ++i) {
-    const MessageRow& row = build->specials[i];
-    if (row.code == code) draw_message_lines(&row, 320, 0);
+  bool own_last_line = false;   // a special row that ends with its own line at y 165
+  if (const MessageRow* row = special_row(build, code)) {
+    draw_message_lines(row, 320, 0);
+    for (const MessageLine& line : row->lines) own_last_line = own_last_line || (line.style != 0 && line.dy == 165);
   }
   set_text_style(STYLE_LINE, 3);
   if (const char* name = database_name(build, code); name != nullptr) {
     draw_centred_text(320, 148, name, COLOUR_RED);
   }
-  if (code < 85) draw_centred_text(320, 165, "Database", COLOUR_TEXT);
+  if (code < 85 && !own_last_line) draw_centred_text(320, 165, "Database", COLOUR_TEXT);
   close_status_box();
 }
 
@@ -108,7 +126,7 @@ void show_db_missing_from(const DbErrorBuild* build, int16_t which) {
   set_text_style(STYLE_BODY, 3);
   TextPiece first[2] = {{"Error ", COLOUR_RED}, {"Opening", COLOUR_TEXT}};
   draw_composed_line(320, 131, first, 2);
-  const char* name = lookup(build->missing, build->missing_count, which);
+  const char* name = missing_name(build, which);
   TextPiece second[2] = {{name != nullptr ? name : "", COLOUR_RED}, {"Database", COLOUR_RED}};
   draw_composed_line(320, 148, second, 2);
   if (which < 100) draw_centred_text(320, 165, "Database Doesn't Exist", COLOUR_TEXT);

@@ -17,6 +17,9 @@ struct DbErrorBuild {
   int special_count;
   const DbName* missing;     // show_db_missing: which -> file name with its blank
   int missing_count;
+  // What the build's tables do not hold is taken from the base build's
+  // (nullptr: none), so that a build names only its additions.
+  const DbErrorBuild* base = nullptr;
 };
 
 // Codes 10 * operation + database: 0 Opening, 1 Locking, 2 Unlocking,

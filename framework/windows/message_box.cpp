@@ -14,7 +14,9 @@ const MessageRow* find_row(const MessageCatalogue* catalogue, int16_t code) {
     const MessageTable& table = catalogue->tables[t];
     for (int i = 0; i < table.count; ++i) {
       const MessageRow& row = table.rows[i];
-      if (row.code == code && (row.nav == 0 || row.nav == nav_code)) return &row;
+      if (row.code == code && (row.nav == 0 || row.nav == nav_code) &&
+          (row.program == 0 || row.program == program_number))
+        return &row;
     }
   }
   return nullptr;
@@ -55,6 +57,7 @@ void show_message_from(const MessageCatalogue* catalogue, int16_t code) {
   if (row != nullptr) draw_message_lines(row, static_cast<int16_t>(x + 120), y);
   if (flags & MSG_NO_SELECTION) draw_no_selection_text(code, x, y);
   if (flags & MSG_NOT_INFLUENCER) draw_not_influencer_text(x, y);
+  if ((flags & MSG_DATE_RANGE) && catalogue->draw_date_range_text) catalogue->draw_date_range_text(x, y, code);
 
   if (flags & MSG_STAYS_OPEN) {
     draw_please_wait_line(y);

@@ -6,3 +6,4 @@
 
 extern const MessageTable framework_message_rows;
 extern const MessageCatalogue framework_messages;
+extern const StartMessageBuild framework_start_messages;

@@ -25,12 +25,14 @@ constexpr uint8_t MSG_STATUS_TITLE = 0x02;    // "Status Window" instead of "Act
 constexpr uint8_t MSG_EXTRA_BELLS = 0x04;     // the row's own two bells
 constexpr uint8_t MSG_NO_SELECTION = 0x08;    // lines of draw_no_selection_text
 constexpr uint8_t MSG_NOT_INFLUENCER = 0x10;  // lines of draw_not_influencer_text
+constexpr uint8_t MSG_DATE_RANGE = 0x20;      // lines of the build's date-range painter
 
 struct MessageRow {
   int16_t code;
   int16_t nav;     // the row holds only for this nav_code (0: any)
   uint8_t flags;
   MessageLine lines[MESSAGE_LINES];
+  int16_t program = 0;   // the row holds only while program_number is this (0: any)
 };
 
 struct MessageTable {
@@ -41,7 +43,21 @@ struct MessageTable {
 struct MessageCatalogue {
   const MessageTable* tables;
   int count;
+  // The painter of the rows flagged MSG_DATE_RANGE (box corner, code);
+  // nullptr draws nothing.
+  void (*draw_date_range_text)(int16_t box_x, int16_t box_y, int16_t code) = nullptr;
 };
+
+// The start message of a build: the program names shown after "Error " +
+// "Starting the" (code 0 names the organizer's main menu), and whether the
+// mileage prompts 197 to 199 carry their own lines.
+struct DbName;
+struct StartMessageBuild {
+  const DbName* programs;
+  int program_count;
+  bool mileage_prompts;
+};
+void show_start_message_from(const StartMessageBuild* build, int16_t code);
 
 // Shows code from the catalogue: box, title, lines, then the busy notice,
 // the confirm question or the Any Key wait; code 100 closes the box.

@@ -2,6 +2,7 @@
 // of the running program's build record, the start and area-code message,
 // and the painter of the influencer lines of message 314.
 #include "framework/frame/program_build.h"
+#include "framework/windows/db_error_table.h"
 #include "framework/windows/message_rows.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
@@ -28,9 +29,38 @@ void draw_embossed(int16_t y, const char* text) {
   draw_centred_text(320, y, text, 15);
 }
 
+const DbName planner_program[] = {{9, "Sales Cycle Planner"}};
+
+const char* program_name(const StartMessageBuild* build, int16_t code) {
+  for (int i = 0; i < build->program_count; ++i)
+    if (build->programs[i].number == code) return build->programs[i].name;
+  return nullptr;
+}
+
+// The mileage prompts: 197 the miles (and 199, its face again), 198 the rate.
+void draw_mileage_lines(int16_t code) {
+  draw_embossed(159, code == 198 ? "Personal Car Mileage Rate" : "Personal Car Mileage ");
+  txt_set_align(TXT_LEFT, TXT_TOP);
+  if (code == 198) {
+    txt_set_colors(INK, 15);
+    txt_draw(283, 181, "$ .");
+    txt_set_colors(15, 15);
+    txt_draw(284, 181, "$ .");
+  } else {
+    txt_set_colors(INK, 15);
+    txt_draw(335, 181, "Miles");
+    txt_set_colors(13, 15);
+    txt_draw(336, 181, "Miles");
+  }
+}
+
 }  // namespace
 
-void shared_show_start_message(int16_t code) {
+const StartMessageBuild framework_start_messages = {planner_program, 1, false};
+
+void shared_show_start_message(int16_t code) { show_start_message_from(&framework_start_messages, code); }
+
+void show_start_message_from(const StartMessageBuild* build, int16_t code) {
   if (code == 201) {
     gfx_copy_block(1, 0, 0, BOX_W, BOX_H, 0, BOX_X, BOX_Y);
     return;
@@ -61,6 +91,7 @@ void shared_show_start_message(int16_t code) {
     set_text_style(STYLE_BODY, 3);
     draw_embossed(137, "Please Enter Your");
     if (code == 196) draw_embossed(159, "Local Area Code");
+    if (code != 196 && build->mileage_prompts) draw_mileage_lines(code);
     leave_text_left();
     return;
   }
@@ -70,8 +101,8 @@ void shared_show_start_message(int16_t code) {
   if (code == 0) {
     draw_centred_text(320, 148, "Sales TORVA Organizer", RED_INK);
     draw_centred_text(320, 165, "Main Menu", INK);
-  } else if (code == 9) {
-    draw_centred_text(320, 148, "Sales Cycle Planner", RED_INK);
+  } else if (const char* name = program_name(build, code)) {
+    draw_centred_text(320, 148, name, RED_INK);
     draw_centred_text(320, 165, "Program", INK);
   } else if (code < 60) {
     draw_centred_text(320, 165, "Program", INK);

@@ -19,6 +19,7 @@
 #include "programs/calendar/calendar_build.h"
 #include "programs/callreport/callreport_build.h"
 #include "programs/expense/expense_build.h"
+#include "programs/expense/shared/expense_shared.h"
 #include "programs/planner/planner_build.h"
 #include "programs/tickler/tickler_build.h"
 
@@ -57,12 +58,13 @@ Row row(const char* member, Get get, std::array<std::optional<T>, PROGRAMS> want
 std::vector<Row> build_table() {
   return {
       // Message boxes: framework | expense | callreport | expense | expense.
-      row(MEMBER(messages.catalogue), {&framework_messages, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(messages.db_errors), {&framework_db_errors, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(messages.show_message), {shared_show_message, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(messages.show_db_error), {shared_show_db_error, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(messages.show_db_missing), {shared_show_db_missing, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(messages.show_start_message), {shared_show_start_message, PENDING, PENDING, PENDING, PENDING}),
+      row(MEMBER(messages.catalogue), {&framework_messages, &expense_messages, PENDING, &expense_messages, &expense_messages}),
+      row(MEMBER(messages.db_errors), {&framework_db_errors, &expense_db_errors, PENDING, &expense_db_errors, &expense_db_errors}),
+      row(MEMBER(messages.show_message), {shared_show_message, shared_show_message, PENDING, shared_show_message, shared_show_message}),
+      row(MEMBER(messages.show_db_error), {shared_show_db_error, shared_show_db_error, PENDING, shared_show_db_error, shared_show_db_error}),
+      row(MEMBER(messages.show_db_missing), {shared_show_db_missing, shared_show_db_missing, PENDING, shared_show_db_missing, shared_show_db_missing}),
+      row(MEMBER(messages.show_start_message),
+          {shared_show_start_message, expense_show_start_message, PENDING, expense_show_start_message, expense_show_start_message}),
       // Field editor and helpers: framework (with the planner's screens) |
       // expense | callreport | tickler | calendar.
       row(MEMBER(field_editor.table), {&planner_field_editor, PENDING, PENDING, &tickler_field_editor, &calendar_field_editor}),
@@ -78,20 +80,24 @@ std::vector<Row> build_table() {
       // Mouse-help dispatcher and prompts: help | expense | expense
       // (dispatcher) and callreport (key and list prompts) | expense
       // (dispatcher) and tickler | expense (dispatcher) and calendar.
-      row(MEMBER(mouse_help.show_mouse_help), {shared_show_mouse_help, PENDING, PENDING, PENDING, PENDING}),
-      row(MEMBER(mouse_help.draw_menu_box_prompt), {draw_menu_box_prompt, PENDING, PENDING, PENDING, PENDING}),
+      row(MEMBER(mouse_help.show_mouse_help),
+          {shared_show_mouse_help, expense_show_mouse_help, expense_show_mouse_help, expense_show_mouse_help, expense_show_mouse_help}),
+      row(MEMBER(mouse_help.draw_menu_box_prompt), {draw_menu_box_prompt, draw_menu_box_prompt, PENDING, PENDING, PENDING}),
       row(MEMBER(mouse_help.draw_icon_prompt),
-          {draw_icon_prompt, PENDING, PENDING, tickler_draw_icon_prompt, calendar_draw_icon_prompt}),
-      row(MEMBER(mouse_help.draw_key_prompt), {draw_key_prompt, PENDING, PENDING, tickler_draw_key_prompt, calendar_draw_key_prompt}),
+          {draw_icon_prompt, draw_icon_prompt, PENDING, tickler_draw_icon_prompt, calendar_draw_icon_prompt}),
+      row(MEMBER(mouse_help.draw_key_prompt),
+          {draw_key_prompt, expense_draw_key_prompt, PENDING, tickler_draw_key_prompt, calendar_draw_key_prompt}),
       row(MEMBER(mouse_help.draw_list_prompt),
-          {draw_list_prompt, PENDING, PENDING, tickler_draw_list_prompt, calendar_draw_list_prompt}),
+          {draw_list_prompt, expense_draw_list_prompt, PENDING, tickler_draw_list_prompt, calendar_draw_list_prompt}),
       row(MEMBER(mouse_help.draw_phase_menu_prompt),
-          {draw_phase_menu_prompt, PENDING, PENDING, draw_no_phase_menu_prompt, draw_no_phase_menu_prompt}),
+          {draw_phase_menu_prompt, draw_no_phase_menu_prompt, PENDING, draw_no_phase_menu_prompt, draw_no_phase_menu_prompt}),
       row(MEMBER(mouse_help.draw_phase_info_prompt), {draw_phase_info_prompt, PENDING, PENDING, PENDING, PENDING}),
       // Bottom command bar: framework | expense | callreport | expense | expense.
-      row(MEMBER(command_bar.tables), {&shared_command_bar, PENDING, PENDING, PENDING, PENDING}),
+      row(MEMBER(command_bar.tables),
+          {&shared_command_bar, &expense_command_bar_tables, PENDING, &expense_command_bar_tables, &expense_command_bar_tables}),
       // Accessory sub-menu: framework | expense in the four others.
-      row(MEMBER(accessory_menu.run_main_menu), {shared_run_main_menu, PENDING, PENDING, PENDING, PENDING}),
+      row(MEMBER(accessory_menu.run_main_menu),
+          {shared_run_main_menu, expense_run_main_menu, expense_run_main_menu, expense_run_main_menu, expense_run_main_menu}),
       // Program hooks: planner (none) | expense | callreport | tickler (none)
       // | calendar (none).
       row(MEMBER(hooks), {&neutral_hooks, PENDING, PENDING, &neutral_hooks, &neutral_hooks}),
