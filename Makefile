@@ -1,10 +1,10 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
-APT_PACKAGES = cmake g++ make pkg-config libgtest-dev libsdl2-dev libpng-dev libsqlite3-dev
+APT_PACKAGES = cmake g++ make pkg-config libgtest-dev libsdl2-dev libpng-dev libsqlite3-dev libx11-dev xvfb
 BUILD = build
 ASAN_BUILD = build-asan
 
-.PHONY: deps build build-asan test run clean
+.PHONY: deps configure build build-asan test run clean
 
 deps:
 	@missing=$$(for p in $(APT_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -17,8 +17,10 @@ deps:
 	  fi; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
@@ -29,7 +31,9 @@ test: build build-asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-run: build
+# Only what a run directory needs: the programs, the shell, fonts and data files.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target torva_run_files
 	./tools/run.sh $(BUILD)/bin
 
 clean:

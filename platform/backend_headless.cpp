@@ -6,7 +6,9 @@
 // the buffer; a `type` step puts one character in per poll. A mouse step is
 // complete when the program has queried the mouse after it; a click's button
 // goes up at the first mouse query after that (the release counts in the
-// release query). When the script is used up and the program polls again, it
+// release query); a tap's button goes down and up at once, so that only the
+// release count and position show it. A close step is the window's close
+// button, handed to platform_close at once. When the script is used up and the program polls again, it
 // ends with status 3; after a million polls without a step it ends with
 // status 4; a script that cannot be read or has a line that is no step ends
 // it with status 2 before the first step. The snapshot is written on the way
@@ -118,6 +120,14 @@ void take_step(const ScriptStep& step) {
       mouse_host_move(step.x, step.y);
       headless.mouse_unseen = 1;
       break;
+    case STEP_TAP:
+      mouse_host_move(step.x, step.y);
+      mouse_host_button(0, 1);
+      mouse_host_button(0, 0);
+      headless.mouse_unseen = 1;
+      break;
+    case STEP_CLOSE:
+      platform_close();
     case STEP_WAIT:
       tmr_advance(step.ticks);
       break;

@@ -6,11 +6,19 @@
 // window is shown only while it is on; a window that cannot be opened ends
 // the program with status 1.
 //
+// SDL starts, and the window opens, only when the first picture is ready:
+// at the first poll, pause or wait after graphics mode went on. The picture
+// goes through SDL's plain software renderer (no OpenGL, no rasteriser
+// threads) unless a hardware renderer is really there. The keyboard is not
+// grabbed: the desktop's own keys keep working.
+//
 // Waiting costs no CPU: when the program has polled for a while with nothing
 // happening, each further empty poll waits briefly for a host event. The
 // picture is presented only when page 0 or the pointer changed. The close
-// button ends the process with status 0 at the next poll.
+// button is handed to platform_close at the next poll.
 #include <SDL.h>
+#include <glob.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -20,7 +28,6 @@
 
 namespace {
 
-constexpr int EXIT_CLOSED = 0;
 constexpr Uint32 IDLE_STREAK_MS = 100;      // empty polls for this long start the waiting
 constexpr int IDLE_WAIT_MS = 10;            // what each further empty poll waits for an event
 constexpr Uint32 LONG_IDLE_MS = 2000;       // after this long, the waits grow
@@ -170,6 +177,40 @@ void present_if_changed(int now) {
   present();
 }
 
+// A GPU render node the process may use: without one, OpenGL would only be
+// a software rasteriser.
+int gpu_render_node_present() {
+  glob_t nodes;
+  int present = 0;
+  if (glob("/dev/dri/renderD*", 0, nullptr, &nodes) == 0) {
+    for (size_t i = 0; i < nodes.gl_pathc && !present; ++i)
+      present = access(nodes.gl_pathv[i], R_OK | W_OK) == 0;
+    globfree(&nodes);
+  }
+  return present;
+}
+
+// The accelerated renderer, when its OpenGL driver is the GPU's own and not
+// a software rasteriser; else nullptr.
+SDL_Renderer* hardware_renderer() {
+  SDL_Renderer* r = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!r) return nullptr;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0) {
+    typedef const unsigned char* (*GetString)(unsigned int);
+    GetString get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int GL_RENDERER_NAME = 0x1F01;
+    const char* name = get_string ? reinterpret_cast<const char*>(get_string(GL_RENDERER_NAME)) : nullptr;
+    static const char* const SOFTWARE[] = {"llvmpipe", "softpipe", "swrast", "Software"};
+    for (const char* word : SOFTWARE)
+      if (!name || std::strstr(name, word)) {
+        SDL_DestroyRenderer(r);
+        return nullptr;
+      }
+  }
+  return r;
+}
+
 int open_window() {
   if (win.window) return 0;
   int w = 640, h = 480;
@@ -182,8 +223,8 @@ int open_window() {
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!win.window) return -1;
   SDL_SetWindowMinimumSize(win.window, 320, 240);
-  win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
+  win.renderer = gpu_render_node_present() ? hardware_renderer() : nullptr;
+  if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
   if (!win.renderer) return -1;
   win.picture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W,
                                   SCREEN_H);
@@ -209,6 +250,9 @@ int start_sdl() {
   if (win.sdl_ready) return 0;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The software renderer draws straight into the window's own framebuffer;
+  // without this SDL would open OpenGL to decide how to back it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return -1;
   // Without a reachable display SDL falls back to drivers that show nothing;
   // they count as no display unless asked for by name.
@@ -235,7 +279,6 @@ void show_window(int on) {
     win.redraw = 1;
     present_if_changed(1);
   } else if (win.window) {
-    SDL_SetWindowKeyboardGrab(win.window, SDL_FALSE);
     SDL_HideWindow(win.window);
   }
 }
@@ -261,14 +304,8 @@ int handle_event(const SDL_Event& e) {
       return 1;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) win.quit_requested = 1;
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        win.focused = 1;
-        SDL_SetWindowKeyboardGrab(win.window, SDL_TRUE);
-      }
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        win.focused = 0;
-        SDL_SetWindowKeyboardGrab(win.window, SDL_FALSE);
-      }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) win.focused = 1;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) win.focused = 0;
       win.redraw = 1;
       return 0;
     case SDL_KEYDOWN:
@@ -320,6 +357,12 @@ void rest_when_idle(int input) {
   }
 }
 
+// The picture is ready once the program polls, pauses or waits after
+// graphics mode went on: then the window opens.
+void open_when_ready() {
+  if (win.graphics && !win.window) show_window(1);
+}
+
 }  // namespace
 
 void window_init() {
@@ -335,15 +378,19 @@ void window_shutdown() {
 }
 
 void window_poll() {
-  if (win.quit_requested) platform_exit(EXIT_CLOSED);
+  if (win.quit_requested) {
+    win.quit_requested = 0;
+    platform_close();
+  }
   if (!win.graphics) return;
-  if (!win.window) show_window(1);
+  open_when_ready();
   int input = pump_events();
   present_if_changed(0);
   rest_when_idle(input);
 }
 
 void window_wait(int max_ms) {
+  open_when_ready();
   if (!win.window) {
     SDL_Delay((Uint32)max_ms);
     return;
@@ -357,6 +404,7 @@ void window_wait(int max_ms) {
 }
 
 void window_idle() {
+  open_when_ready();
   if (!win.window) return;
   int input = pump_events();
   present_if_changed(0);
@@ -365,7 +413,7 @@ void window_idle() {
 
 void window_set_graphics(int on) {
   win.graphics = on;
-  show_window(on);
+  if (!on) show_window(0);
 }
 
 void window_warp_pointer(int x, int y) {

@@ -2,7 +2,7 @@
 // and starts the backend; every entry point of the layer calls it, so that a
 // program or a test may start anywhere. platform_shutdown puts the terminal
 // back and writes the snapshot; it runs once, also when the program leaves
-// through exit().
+// through exit(). platform_close is where the window's close button lands.
 #include "platform/platform.h"
 
 #include <cstdio>
@@ -15,6 +15,7 @@ namespace {
 
 int platform_started;
 int platform_stopped;
+void (*close_handler)();
 
 void shutdown_at_exit() { platform_shutdown(); }
 
@@ -39,4 +40,13 @@ void platform_shutdown() {
 void platform_exit(int status) {
   platform_shutdown();
   std::exit(status);
+}
+
+void platform_on_close(void (*handler)()) { close_handler = handler; }
+
+void platform_close() {
+  void (*handler)() = close_handler;
+  close_handler = nullptr;
+  if (handler) handler();
+  platform_exit(0);
 }

@@ -42,6 +42,7 @@ constexpr StepWord STEP_WORDS[] = {
     {"key", STEP_KEY},       {"type", STEP_TYPE},   {"click", STEP_CLICK},
     {"rclick", STEP_RCLICK}, {"press", STEP_PRESS}, {"release", STEP_RELEASE},
     {"move", STEP_MOVE},     {"wait", STEP_WAIT},   {"snap", STEP_SNAP},
+    {"tap", STEP_TAP},       {"close", STEP_CLOSE},
 };
 
 int parse_key(const char* name, ScriptStep* step) {
@@ -93,6 +94,10 @@ int script_parse_line(const char* line, ScriptStep* step) {
   const StepWord* found = nullptr;
   for (const StepWord& w : STEP_WORDS)
     if (std::strlen(w.word) == word_len && std::strncmp(w.word, p, word_len) == 0) found = &w;
+  if (found && found->kind == STEP_CLOSE) {
+    step->kind = STEP_CLOSE;
+    return parse_end(p + word_len);
+  }
   if (!found || !space) return -1;
   const char* rest = space + 1;
   step->kind = found->kind;

@@ -12,6 +12,8 @@ constexpr int STEP_RELEASE = 6;   // pointer to (x, y), left button up
 constexpr int STEP_MOVE = 7;      // pointer to (x, y), buttons as they are
 constexpr int STEP_WAIT = 8;      // ticks pass
 constexpr int STEP_SNAP = 9;      // the shown page as PNG into text
+constexpr int STEP_TAP = 10;      // left button down and up at (x, y) before the program looks
+constexpr int STEP_CLOSE = 11;    // the window's close button
 
 constexpr int SCRIPT_TEXT_MAX = 512;
 

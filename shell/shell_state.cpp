@@ -1,12 +1,15 @@
 // The switches the shell keeps: mouse help and the pointer come back in the
 // vector a program hands over; the printer choice is the shell's own and is
 // carried across the programs in the environment, which every process
-// replacement passes on.
+// replacement passes on. Until it is chosen it follows the printer's status
+// as the programs will read it: available when LPT1 is ready, else none.
 #include "shell/shell.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/printer.h"
 
 static const char* const PRINTER_VARIABLE = "TORVA_SHELL_PRINTER";
 
@@ -29,7 +32,7 @@ void read_return_vector(int argc, char** argv, ShellState* state) {
 }
 
 void read_shell_printer(ShellState* state) {
-  state->printer_state = 1;
+  state->printer_state = lpt_status_ready(lpt_status_at_start()) ? 1 : 0;
   const char* value = std::getenv(PRINTER_VARIABLE);
   if (value != nullptr && value[0] >= '0' && value[0] <= '2' && value[1] == '\0') {
     state->printer_state = value[0] - '0';

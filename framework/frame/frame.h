@@ -18,6 +18,10 @@ void load_fonts();
 void free_fonts();
 [[noreturn]] void show_font_error(int16_t index);   // 1..6 in loading order
 void show_return_message(int16_t program);
+// The window's close button, taken at a poll: the program hands back to the
+// shell as its own return does ("Returning To", then TORVA.EXE with the
+// return vector). frame_start hands it to the platform.
+[[noreturn]] void close_to_shell();
 [[noreturn]] void return_to_shell_from_module(int16_t after_error);
 [[noreturn]] void fatal_exit();
 void clean_videobuf();

@@ -99,6 +99,7 @@ void frame_start(int argc, char** argv, const char* own_name, int16_t file_numbe
   hover_box_y = 0;
   program_number = program;
   load_parameters();
+  platform_on_close(close_to_shell);
 }
 
 void receive_customer_name(int argc, char** argv, int16_t blank_limit) {

@@ -32,6 +32,11 @@ bool is_videobuf_name(const char* name) {
   return true;
 }
 
+// The "Returning To" notice of each program.
+int16_t returning_message(int16_t program) {
+  return program == PROGRAM_PLANNER ? 97 : static_cast<int16_t>(14 + program);
+}
+
 }  // namespace
 
 void build_return_vector(ReturnVector* out, int16_t program, int import_case) {
@@ -69,13 +74,15 @@ void leave_to_shell_from(int16_t program, int16_t message_code, int16_t after_er
 void return_to_shell_from_module(int16_t after_error) {
   ReturnVector vector;
   build_return_vector(&vector, program_number, 1);
-  int16_t message = run_mode == RUN_MODE_SILENT_EXIT ? 0 : static_cast<int16_t>(14 + program_number);
+  int16_t message = run_mode == RUN_MODE_SILENT_EXIT ? 0 : returning_message(program_number);
   leave_to_shell(&vector, message, after_error);
 }
 
+void close_to_shell() { return_to_shell_from_module(0); }
+
 void show_return_message(int16_t program) {
   clear_work_area(3, 1);
-  show_message(program == PROGRAM_PLANNER ? 97 : static_cast<int16_t>(14 + program));
+  show_message(returning_message(program));
 }
 
 void fatal_exit() {

@@ -56,10 +56,7 @@ int16_t check_paper(int16_t report, int* status) {
 
 }  // namespace
 
-int16_t lpt_is_ready(int status) {
-  const int trouble = LPT_TIMEOUT | LPT_IO_ERROR | LPT_NO_PAPER;
-  return ((status & trouble) == 0 && (status & LPT_NOT_BUSY) && (status & LPT_SELECTED)) ? 1 : 0;
-}
+int16_t lpt_is_ready(int status) { return lpt_status_ready(status) ? 1 : 0; }
 
 int16_t lpt_has_paper_trouble(int status) { return (status & (LPT_IO_ERROR | LPT_NO_PAPER)) ? 1 : 0; }
 

@@ -82,6 +82,24 @@ TEST_P(Return, HandsTheVectorBackToTheShell) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Return, ::testing::ValuesIn(return_cases));
 
+// The window's close button on the menu and in the middle of a field: the
+// program hands back to the shell as its own return does.
+TEST_F(ProgramRun, CloseButtonHandsBackToTheShell) {
+  const char* scripts[] = {"close\n", "key 1\ntype Funded q3\nclose\n"};
+  for (const char* script : scripts) {
+    make_shell_stub();
+    fs::remove(dir / "exec.log");
+    fs::remove(dir / "shell_args.txt");
+    EXPECT_EQ(run("TORVA11.EXE", {"TORVA11.EXE", "TORVA11.EXE", "1", "15", "1", "1", "Acme", "1", "2"}, script), 0)
+        << script;
+    const Vector vector = {"0", "TORVA.EXE", "10", "9", "1", "0", "0", "2"};
+    EXPECT_EQ(lines("shell_args.txt"), Vector(vector.begin() + 1, vector.end())) << script;
+    Vector shown = texts();
+    Vector notice = {"Returning To", "Sales Cycle Planner", "Main Menu"};
+    EXPECT_NE(std::search(shown.begin(), shown.end(), notice.begin(), notice.end()), shown.end()) << script;
+  }
+}
+
 class FatalExit : public ProgramRun {
  protected:
   void make_videobuf(const Vector& files) {

@@ -35,11 +35,12 @@ class ShellStart : public ::testing::Test {
   }
 
   // Runs TORVA.EXE in the directory with the vector and the input; returns its
-  // exit status, or -1 when it did not end normally.
+  // exit status, or -1 when it did not end normally. LPT1 reports ready
+  // unless extra_env says otherwise.
   int run_shell(const Vector& args, const std::string& input,
                 const std::vector<std::string>& extra_env = {}) {
     torva_test::write_file(dir / "input.txt", input);
-    Vector settings = {"TORVA_SHELL_PRINTER", "TORVA_EXEC_LOG=exec.log"};
+    Vector settings = {"TORVA_SHELL_PRINTER", "TORVA_EXEC_LOG=exec.log", "TORVA_LPT1_STATUS=0x90"};
     settings.insert(settings.end(), extra_env.begin(), extra_env.end());
     return torva_test::run_program(dir, std::string(TORVA_BIN_DIR) + "/TORVA.EXE", args, settings, "input.txt");
   }
@@ -208,6 +209,37 @@ TEST_F(ShellStart, PrinterChoiceTravelsInTheEnvironment) {
   fs::remove(dir / "exec.log");
   ASSERT_EQ(run_shell(back, "2\n1\n", {"TORVA_SHELL_PRINTER=7"}), 0);
   EXPECT_EQ(exec_log().at(0).at(5), "1");
+}
+
+struct PrinterDefaultCase {
+  Vector env;
+  const char* sent;    // printer entry of the vector
+  const char* shown;   // the menu's printer line
+};
+
+// Until the printer is chosen in the menu, the shell's choice follows the
+// status LPT1 will give the programs.
+TEST_F(ShellStart, PrinterChoiceStartsFromThePrintersStatus) {
+  const PrinterDefaultCase cases[] = {
+      {{"TORVA_LPT1_STATUS=0x90"}, "1", "Printer: available"},
+      {{"TORVA_LPT1_STATUS=0x00"}, "0", "Printer: none"},
+      {{"TORVA_LPT1_STATUS=0x10,0x90"}, "0", "Printer: none"},       // busy at the first read
+      {{"TORVA_LPT1_STATUS=0xB0"}, "0", "Printer: none"},            // out of paper
+      {{"TORVA_LPT1_STATUS", "TORVA_LPT1="}, "0", "Printer: none"},   // no printer at all
+      {{"TORVA_LPT1_STATUS", "TORVA_LPT1=lpt1.out"}, "1", "Printer: available"},
+      {{"TORVA_LPT1_STATUS", "TORVA_LPT1=no-such-folder/lpt1.out"}, "0", "Printer: none"},
+      {{"TORVA_LPT1_STATUS", "TORVA_LPT1=|no-such-print-command"}, "0", "Printer: none"},
+      {{"TORVA_LPT1_STATUS", "TORVA_LPT1=|sh -c true"}, "1", "Printer: available"},
+      {{"TORVA_LPT1_STATUS=0x00", "TORVA_SHELL_PRINTER=1"}, "1", "Printer: available"},   // chosen before
+  };
+  make_stubs();
+  for (const PrinterDefaultCase& c : cases) {
+    SCOPED_TRACE(c.env.back());
+    fs::remove(dir / "exec.log");
+    ASSERT_EQ(run_shell(FIRST_START, "2\n1\n", c.env), 0);
+    EXPECT_EQ(exec_log().at(0).at(5), c.sent);
+    EXPECT_NE(read("stdout.txt").find(c.shown), std::string::npos);
+  }
 }
 
 struct NameCase {

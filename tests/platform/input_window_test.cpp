@@ -1,10 +1,15 @@
 // The window backend on SDL's offscreen driver, so that it runs without a
-// display: host events to keys and the pointer, the picture presented with
-// the pointer over it, and the close request ending the run with status 0.
+// display: the window opened at the first poll with the picture ready, on
+// the software renderer, the keyboard never grabbed, host events to keys and
+// the pointer, the picture presented with the pointer over it, and the close
+// request handed to the program's handler (or ending the run with status 0).
 // Each case runs in a child process, since SDL keeps global state.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <glob.h>
+
+#include <cstring>
 
 #include "platform/display.h"
 #include "platform/mouse.h"
@@ -13,7 +18,8 @@
 
 namespace {
 
-void start_window() {
+// Graphics mode on in the window backend; the window opens at the first poll.
+void start_graphics_in_window() {
   platform_init();
   setenv("TORVA_VIDEO", "window", 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -24,10 +30,36 @@ void start_window() {
   if (gfx_graphics_mode_on() != 0) _exit(60);
 }
 
-SDL_Window* the_window() {
+void start_window() {
+  start_graphics_in_window();
+  kbd_hit();
+}
+
+SDL_Window* any_window() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return nullptr;
   for (Uint32 id = 1; id < 16; ++id)
     if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+SDL_Window* the_window() {
+  if (SDL_Window* w = any_window()) return w;
   _exit(61);
+}
+
+void push_window_event(Uint8 event) {
+  SDL_Event e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(the_window());
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+int gpu_render_node_present() {
+  glob_t nodes;
+  int found = glob("/dev/dri/renderD*", 0, nullptr, &nodes) == 0 && nodes.gl_pathc > 0;
+  if (found) globfree(&nodes);
+  return found;
 }
 
 void push_key(SDL_Keycode sym, Uint16 mod) {
@@ -50,6 +82,41 @@ int offscreen_available() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     _exit(SDL_Init(SDL_INIT_VIDEO) == 0 ? 0 : 1);
   }) == 0;
+}
+
+// The output pixel over the middle of screen pixel (x, y), as 0xRRGGBB.
+uint32_t shown_pixel(int x, int y);
+
+TEST(InputWindow, OpensAtTheFirstPollWithThePictureOnTheSoftwareRenderer) {
+  if (!offscreen_available()) GTEST_SKIP() << "no offscreen video driver";
+  int status = run_in_child([] {
+    start_graphics_in_window();
+    gfx_set_color(2);
+    gfx_fill_rect(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    if (any_window()) _exit(70);   // drawing alone opens nothing
+    kbd_hit();
+    SDL_Window* w = the_window();
+    if (!(SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN)) _exit(71);
+    if (shown_pixel(100, 100) != 0x00AA00) _exit(72);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(SDL_GetRenderer(w), &info) != 0) _exit(73);
+    if (!gpu_render_node_present() && std::strcmp(info.name, "software") != 0) _exit(74);
+    _exit(0);
+  });
+  EXPECT_EQ(status, 0);
+}
+
+TEST(InputWindow, KeyboardIsNeverGrabbed) {
+  if (!offscreen_available()) GTEST_SKIP() << "no offscreen video driver";
+  int status = run_in_child([] {
+    start_window();
+    push_window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+    kbd_hit();
+    if (SDL_GetWindowFlags(the_window()) & SDL_WINDOW_KEYBOARD_GRABBED) _exit(70);
+    if (SDL_GetHintBoolean(SDL_HINT_GRAB_KEYBOARD, SDL_FALSE)) _exit(71);
+    _exit(0);
+  });
+  EXPECT_EQ(status, 0);
 }
 
 TEST(InputWindow, HostKeysReachTheKeyBuffer) {
@@ -93,7 +160,6 @@ TEST(InputWindow, PointerFollowsTheHostMouseInsideTheRange) {
   EXPECT_EQ(status, 0);
 }
 
-// The output pixel over the middle of screen pixel (x, y), as 0xRRGGBB.
 uint32_t shown_pixel(int x, int y) {
   SDL_Renderer* r = SDL_GetRenderer(the_window());
   int w, h;
@@ -148,6 +214,34 @@ TEST(InputWindow, CloseRequestEndsAtTheNextPoll) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(read_file(marker), "yes");
+}
+
+std::string handler_marker;
+
+TEST(InputWindow, CloseRequestGoesToTheProgramsHandlerOnce) {
+  if (!offscreen_available()) GTEST_SKIP() << "no offscreen video driver";
+  handler_marker = scratch_dir() + "/handler";
+  int status = run_in_child([] {
+    start_window();
+    platform_on_close([] {
+      write_file(handler_marker, "ran");
+      // A second close while the handler still polls ends the process.
+      SDL_Event e = {};
+      e.type = SDL_QUIT;
+      SDL_PushEvent(&e);
+      kbd_hit();
+      kbd_hit();
+      _exit(73);
+    });
+    SDL_Event e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    kbd_hit();
+    kbd_hit();
+    _exit(72);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(read_file(handler_marker), "ran");
 }
 
 }  // namespace

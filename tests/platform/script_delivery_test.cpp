@@ -78,6 +78,38 @@ TEST(ScriptDelivery, DragInParts) {
   EXPECT_EQ(y, 50);
 }
 
+TEST(ScriptDelivery, TapIsDownAndUpBeforeTheProgramLooks) {
+  start_headless("tap 40 50\nkey z\n");
+  int x, y, count;
+  EXPECT_EQ(mouse_drv_status(&x, &y), 0);   // never seen down
+  EXPECT_EQ(x, 40);
+  EXPECT_EQ(y, 50);
+  EXPECT_TRUE(kbd_hit());                   // the tap was seen: the next step follows
+  EXPECT_EQ(kbd_read(), 'z');
+  mouse_drv_release(0, &count, &x, &y);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(x, 40);
+  EXPECT_EQ(y, 50);
+}
+
+TEST(ScriptDelivery, CloseStepGoesToTheCloseHandler) {
+  std::string marker = scratch_dir() + "/closed";
+  static std::string* marker_path;
+  marker_path = &marker;
+  int status = run_in_child([] {
+    start_headless("key a\nclose\nkey b\n");
+    platform_on_close([] {
+      write_file(*marker_path, "closed");
+      _exit(7);
+    });
+    kbd_read();
+    kbd_hit();
+    _exit(70);
+  });
+  EXPECT_EQ(status, 7);
+  EXPECT_EQ(read_file(marker), "closed");
+}
+
 TEST(ScriptDelivery, VirtualTime) {
   start_headless("wait 100\nkey a\n");
   uint32_t start = tmr_ticks();

@@ -78,6 +78,7 @@ inline int run_in_child(const std::function<void()>& body) {
   std::fflush(stderr);
   pid_t pid = fork();
   if (pid == 0) {
+    alarm(60);   // a child that hangs fails its test instead of the whole run
     body();
     std::fflush(stdout);
     _exit(99);

@@ -42,6 +42,9 @@ const ParseCase GOOD_LINES[] = {
     {"move 639 349", STEP_MOVE, 0, 0, 0, 639, 349, 0, ""},
     {"wait 36", STEP_WAIT, 0, 0, 0, 0, 0, 36, ""},
     {"snap /tmp/x.png", STEP_SNAP, 0, 0, 0, 0, 0, 0, "/tmp/x.png"},
+    {"tap 30 40", STEP_TAP, 0, 0, 0, 30, 40, 0, ""},
+    {"close", STEP_CLOSE, 0, 0, 0, 0, 0, 0, ""},
+    {"close  ", STEP_CLOSE, 0, 0, 0, 0, 0, 0, ""},
 };
 
 TEST(ScriptParse, StepsAndKeyNames) {
@@ -61,7 +64,8 @@ TEST(ScriptParse, StepsAndKeyNames) {
 
 TEST(ScriptParse, LinesThatAreNoStep) {
   const char* bad[] = {"key", "key NOSUCH", "key F13", "klick 1 2", "click 1", "click 1 2 3",
-                       "click x y", "wait", "wait -1", "wait 5x", "snap ", "Key a", "  key a"};
+                       "click x y", "wait", "wait -1", "wait 5x", "snap ", "Key a", "  key a",
+                       "tap 1", "close 1", "closed"};
   for (const char* line : bad) {
     ScriptStep step;
     EXPECT_EQ(script_parse_line(line, &step), -1) << line;
