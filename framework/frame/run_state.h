@@ -66,6 +66,10 @@ struct OrganizerParams {
 };
 static_assert(sizeof(OrganizerParams) == 18, "the parameters record is 18 bytes");
 
+// Puts every word back to its start value (zero), the loaded fonts freed
+// first; every test starts from it.
+void run_state_reset();
+
 // ---- Program identity and flow ----
 extern int16_t program_number;
 extern int16_t run_mode;

@@ -24,6 +24,7 @@ void set_date(int16_t m, int16_t d, int16_t index) {
 }
 
 TEST(DateModel, SerialsOfTheKnownDates) {
+  run_state_reset();
   struct Case {
     int16_t month, day, index, day_of_year, serial;
   };
@@ -46,6 +47,7 @@ TEST(DateModel, SerialsOfTheKnownDates) {
 // that share one; the weekday is the C library's; the date text reads back
 // as the same day.
 TEST(DateModel, EveryDayOfTheSixteenYearsAgainstTheCLibrary) {
+  run_state_reset();
   const int skipped[] = {790, 1886, 2982, 4078, 5174};
   const int shared[] = {1097, 2558, 4019, 5481};
   std::tm t {};
@@ -88,6 +90,7 @@ TEST(DateModel, EveryDayOfTheSixteenYearsAgainstTheCLibrary) {
 }
 
 TEST(DateModel, MonthLengthsOfEveryYear) {
+  run_state_reset();
   for (int16_t index = 1; index <= 16; ++index) {
     for (int16_t m = 1; m <= 12; ++m) {
       std::tm first {};
@@ -105,6 +108,7 @@ TEST(DateModel, MonthLengthsOfEveryYear) {
 }
 
 TEST(DateModel, DateTextsAndKeys) {
+  run_state_reset();
   char text[DATE_TEXT_SIZE];
   std::memset(text, 'x', sizeof text);
   write_date_text(text, 1, 1, 7);
@@ -145,6 +149,7 @@ TEST(DateModel, DateTextsAndKeys) {
 }
 
 TEST(DateModel, WeekdayNames) {
+  run_state_reset();
   const char* names[7] = {"Saturday - ", "Sunday - ", "Monday - ", "Tuesday - ",
                           "Wednesday - ", "Thursday - ", "Friday - "};
   for (int16_t w = 0; w < 7; ++w) {
@@ -160,6 +165,7 @@ TEST(DateModel, WeekdayNames) {
 // The record parsers: from the date list entry or the record itself; a
 // damaged date field leaves the current date as it was.
 TEST(DateModel, ParsersOfTheDayRecords) {
+  run_state_reset();
   std::strcpy(name_slots[2].second, "02-29-96");
   name_slot = 'c';
   EXPECT_EQ(parse_calendar_date(0), 60);
@@ -186,6 +192,7 @@ TEST(DateModel, ParsersOfTheDayRecords) {
 }
 
 TEST(DateModel, TodayFromTheClock) {
+  run_state_reset();
   struct Case {
     const char* clock;
     int16_t month, day, index, day_of_year;
@@ -222,6 +229,7 @@ TEST(DateModel, TodayFromTheClock) {
 // it; the calendar leaves the plate out when printing. Type 2 puts only the
 // key.
 TEST(DateModel, HeadingPlate) {
+  run_state_reset();
   forms_test::start("");
   set_date(12, 17, 3);
   std::strcpy(tickler_record.date_text, "12-17-96");
@@ -235,6 +243,7 @@ TEST(DateModel, HeadingPlate) {
   EXPECT_EQ(forms_test::pixel(316 - w / 2, 84), 15);
 
   forms_test::start("");
+  set_date(12, 17, 3);
   gfx_clear(7);
   run_mode = RUN_MODE_PRINT;
   std::memset(calendar_record.key, 0, sizeof calendar_record.key);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "accessories/import.h"
+#include "framework/frame/run_state.h"
 #include "tests/common/run_dir.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ImportName, OneToEightCharactersAndAnExtensionOfOneToThree) {
+  run_state_reset();
   struct Case {
     const char* name;
     bool valid;
@@ -34,6 +36,7 @@ TEST(ImportName, OneToEightCharactersAndAnExtensionOfOneToThree) {
 }
 
 TEST(ImportDate, TheImportsOwnRules) {
+  run_state_reset();
   struct Case {
     const char* date;
     bool valid;
@@ -82,6 +85,7 @@ std::vector<std::vector<uint8_t>> read_all(const ImportLayout& layout, const std
 }
 
 TEST(ImportLines, FieldsAreKeptToTheirSizesAndABlankLineEndsTheImport) {
+  run_state_reset();
   const ImportLayout& cal = calendar_import_layout;
   const ImportLayout& tick = tickler_import_layout;
   std::string forty(40, 'x');
@@ -123,6 +127,7 @@ class ImportFiles : public ::testing::Test {
   fs::path dir;
   fs::path back;
   void SetUp() override {
+    run_state_reset();
     dir = torva_test::make_scratch_dir("torva_import_files");
     back = fs::current_path();
     fs::current_path(dir);

@@ -101,8 +101,8 @@ TEST(PhoneList, BadgeAndBarForFortyNames) {
 TEST(PhoneList, ShownWithTheFirstWordLastAndReadBackByTheKey) {
   frame_test::start_headless("");
   phone_test::write_phone_file({{"one two three", "555-0142", "Three Word Company"}, {"two", "555-0199"}});
-  phone_test::write_params("555");
   phone_test::start("key a\nkey ESC\n");
+  phone_test::write_params("555");
   phone_list();
   ASSERT_EQ(name_slot, 'a');
   EXPECT_STREQ(phone_entry_text('a'), "two three one");
@@ -134,8 +134,8 @@ TEST(PhoneList, NoFileEmptyFileAndReadOnlyFile) {
   phone_test::write_phone_file({{"Ames Ruth", "555-0123"}, {"Baker Tom", "555-0456"}});
   const std::string before = frame_test::slurp(frame_test::work_dir() / PHONE_FILE);
   for (const char* f : {PHONE_FILE, PHONE_INDEX_FILE}) chmod((frame_test::work_dir() / f).c_str(), 0444);
-  phone_test::write_params("555");
   phone_test::start("key b\nkey ESC\n");
+  phone_test::write_params("555");
   phone_list();
   ASSERT_EQ(name_slot, 'b');
   dial_phone_window();

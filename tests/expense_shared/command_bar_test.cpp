@@ -53,7 +53,7 @@ TEST(ExpenseCommandBar, LayoutsAndCaptions) {
 TEST(ExpenseCommandBar, F7PressedOnAStoredDay) {
   start(612);
   show_command_bar(60);
-  frame_test::start_headless("");
+  frame_test::clear_text_log();
   command_key = 0x41;
   draw_command_keys(0, 0);
   draw_command_keys(0, 3);

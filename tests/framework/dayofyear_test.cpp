@@ -19,6 +19,7 @@ const DateCase dates[] = {
 };
 
 TEST(DayOfYear, BothWaysForEveryMonthBoundary) {
+  run_state_reset();
   for (const DateCase& c : dates) {
     month = c.month;
     day = c.day;
@@ -36,6 +37,7 @@ TEST(DayOfYear, BothWaysForEveryMonthBoundary) {
 }
 
 TEST(DayOfYear, EveryDayOfEveryIndexRoundTrips) {
+  run_state_reset();
   for (int16_t index = 1; index <= 16; ++index) {
     int16_t days = is_leap_index(index) ? 366 : 365;
     for (int16_t d = 1; d <= days; ++d) {
@@ -50,6 +52,7 @@ TEST(DayOfYear, EveryDayOfEveryIndexRoundTrips) {
 }
 
 TEST(DayOfYear, StepsOverTheEndsOfAYear) {
+  run_state_reset();
   struct Case {
     int16_t index, day_of_year;
     int16_t month, day, new_index;
@@ -71,6 +74,7 @@ TEST(DayOfYear, StepsOverTheEndsOfAYear) {
 }
 
 TEST(DayOfYear, LeapIndices) {
+  run_state_reset();
   for (int16_t index = 0; index <= 17; ++index) {
     EXPECT_EQ(is_leap_index(index), (index == 3 || index == 7 || index == 11 || index == 15) ? 1 : 0);
   }

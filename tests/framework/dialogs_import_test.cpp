@@ -86,8 +86,8 @@ TEST(ImportTitle, NamesTheDatabaseByKindAndFramesBelowTen) {
 TEST(ImportDialogs, FileErrorsShowTheHeadingAndTheNameInTheirLine) {
   // Kinds 600 and 620 at height 60: the panels at (160, 77), the buttons at
   // (205, 172).
-  set_file_name("NOFILE.TXT");
   start_headless("key x\nwait 1\n");
+  set_file_name("NOFILE.TXT");
   EXPECT_EQ(ask_dialog_buttons(DLG_FILE_NOT_FOUND, 60), 2);
   std::vector<TextLine> panel = log_between("ERROR", "Try Again");
   EXPECT_EQ(texts_of(panel), (Texts{"ERROR", "ERROR", "File '", "NOFILE.TXT", "'", "File '", "NOFILE.TXT", "'",
@@ -105,8 +105,8 @@ TEST(ImportDialogs, FileErrorsShowTheHeadingAndTheNameInTheirLine) {
   EXPECT_EQ(panel[5].x, start + 1);
   EXPECT_EQ(panel[8].y, 179);
 
-  set_file_name("ABCDEFGHI.TX");
   start_headless("key t\nwait 1\n");
+  set_file_name("ABCDEFGHI.TX");
   EXPECT_EQ(ask_dialog_buttons(DLG_BAD_FILE_NAME, 60), 1);
   panel = log_between("ERROR", "Try Again");
   EXPECT_EQ(texts_of(panel), (Texts{"ERROR", "ERROR", "'", "ABCDEFGHI.TX", "' Isn't A Valid File Name", "'",
@@ -144,12 +144,12 @@ TEST(ImportDialogs, CountsPanelSaysRecordWithoutSOnlyForOne) {
         {"70000", "Bad Record", "s", " Not Loaded"}}},
   };
   for (const Case& c : cases) {
+    start_headless("key m\nwait 1\n");
     set_file_name("SCHED.TXT");
     records_loaded = c.loaded;
     duplicates_count = c.duplicates;
     bad_records_count = c.bad;
     program_number = 7;
-    start_headless("key m\nwait 1\n");
     paint_pattern(0);
     paint_pattern(1);
     EXPECT_EQ(ask_dialog_buttons(DLG_IMPORT_MORE, 90), 1);

@@ -46,9 +46,10 @@ inline const fs::path& work_dir() {
 
 inline fs::path text_log_path() { return work_dir() / "text.log"; }
 
-// Starts the headless backend afresh with the script (empty: none) in the
-// scratch directory, and the fonts loaded.
+// Starts from the run state's start values and the headless backend afresh
+// with the script (empty: none) in the scratch directory, the fonts loaded.
 inline void start_headless(const std::string& script) {
+  run_state_reset();
   if (chdir(work_dir().c_str()) != 0) FAIL() << "no scratch directory";
   setenv("TORVA_VIDEO", "headless", 1);
   setenv("TORVA_TEXT_LOG", text_log_path().c_str(), 1);
@@ -64,9 +65,12 @@ inline void start_headless(const std::string& script) {
   settings_read();
   kbd_flush();
   backend_init();
-  if (font_hlv13 == nullptr) load_fonts();
+  load_fonts();
   torva_test::write_file(text_log_path(), "");
 }
+
+// Empties the text log, the run state left as it is.
+inline void clear_text_log() { torva_test::write_file(text_log_path(), ""); }
 
 inline std::vector<TextLine> text_log() { return torva_test::read_text_log(text_log_path()); }
 

@@ -33,7 +33,7 @@ const Kinds CASES[] = {
 };
 
 TEST(ScreenKinds, EachCodeIsOfItsKinds) {
-  const int16_t saved = screen_code;
+  run_state_reset();
   for (const Kinds& c : CASES) {
     screen_code = c.screen;
     EXPECT_EQ(is_day_screen(), c.day) << c.screen;
@@ -43,7 +43,6 @@ TEST(ScreenKinds, EachCodeIsOfItsKinds) {
     EXPECT_EQ(is_phase_screen(), c.phase >= 0) << c.screen;
     EXPECT_EQ(is_box_field_screen(), c.box_field) << c.screen;
   }
-  screen_code = saved;
 }
 
 }  // namespace

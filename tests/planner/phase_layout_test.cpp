@@ -11,6 +11,7 @@
 namespace {
 
 TEST(PhaseLabels, AreComposedFromTheirStoredTexts) {
+  run_state_reset();
   struct Case {
     int16_t item, set;
     const char* label;
@@ -31,6 +32,7 @@ TEST(PhaseLabels, AreComposedFromTheirStoredTexts) {
 }
 
 TEST(PhaseLayout, FieldsLieWhereTheirBoxesAreAndEditTheirItems) {
+  run_state_reset();
   for (int16_t k = 0; k < 8; k++) plan_label_widths[k] = static_cast<int16_t>(100 + k);
   struct Case {
     int16_t phase, field;
@@ -61,6 +63,7 @@ TEST(PhaseLayout, FieldsLieWhereTheirBoxesAreAndEditTheirItems) {
 }
 
 TEST(PlanKeys, HoldTheCutNameTheSeparatorAndFiveDigits) {
+  run_state_reset();
   char key[PLAN_KEY_SIZE];
   build_plan_key(key, "ACME CORP", 7);
   EXPECT_EQ(std::string(key, 16), std::string("ACME CORP\x7f" "00007", 15) + '\0');

@@ -60,6 +60,7 @@ std::string print_report(uint8_t digit) {
 }
 
 TEST(PlanReport, ClosingPhaseAloneEndsWithOneBlankLineAndAFormFeed) {
+  run_state_reset();
   set_plan("ACME CORP");
   set_item(6, 1, "Yes");
   set_item(6, 3, "May 5");
@@ -71,6 +72,7 @@ TEST(PlanReport, ClosingPhaseAloneEndsWithOneBlankLineAndAFormFeed) {
 }
 
 TEST(PlanReport, ProspectPhaseAloneHasEveryLabelAndNoBlankLineBeforeTheFormFeed) {
+  run_state_reset();
   set_plan("ACME CORP");
   set_item(1, 1, "Widgets");
   set_item(1, 6, "Gears");
@@ -87,6 +89,7 @@ TEST(PlanReport, ProspectPhaseAloneHasEveryLabelAndNoBlankLineBeforeTheFormFeed)
 }
 
 TEST(PlanReport, QualifyPhaseAloneKeepsTheNamesUnderTheirQuestions) {
+  run_state_reset();
   set_plan("ACME CORP");
   set_item(2, 5, "Yes");
   set_item(3, 1, "Ann");
@@ -106,6 +109,7 @@ TEST(PlanReport, QualifyPhaseAloneKeepsTheNamesUnderTheirQuestions) {
 }
 
 TEST(PlanReport, EveryVerifyValueStartsInColumn54) {
+  run_state_reset();
   set_plan("ACME CORP");
   for (int16_t n = 1; n <= 8; n++) set_item(4, n, "X");
   std::string report = print_report('3');
@@ -137,6 +141,7 @@ std::string questions(const std::vector<std::string>& labels, int column, const 
 }
 
 TEST(PlanReport, AllPhasesMakeTwoPagesWithSingleBlankLinesBetweenGroups) {
+  run_state_reset();
   set_plan("ACME CORP");
   set_item(1, 1, "Widgets");
   set_item(1, 7, "Q3");
@@ -183,6 +188,7 @@ TEST(PlanReport, AllPhasesMakeTwoPagesWithSingleBlankLinesBetweenGroups) {
 }
 
 TEST(PlanReport, LongNameWrapsAfter61CharactersInThePrintButNotInTheExport) {
+  run_state_reset();
   std::string name(67, 'N');
   name.replace(0, 10, "ABCDEFGHIJ");
   set_plan(name.c_str());
@@ -194,6 +200,7 @@ TEST(PlanReport, LongNameWrapsAfter61CharactersInThePrintButNotInTheExport) {
 }
 
 TEST(PlanReport, ExportWritesOnlyFilledItemsInReportOrder) {
+  run_state_reset();
   struct Case {
     const char* what;
     std::vector<std::pair<std::pair<int16_t, int16_t>, const char*>> items;
