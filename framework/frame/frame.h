@@ -59,12 +59,26 @@ void receive_customer_name(int argc, char** argv, int16_t blank_limit);
 // entry_kind-like words: 1 for run mode 15, 2 for run mode 5, else unchanged.
 void set_entry_kind(int16_t* kind);
 
-// The vector of the calendar and the tickler run as programs of their own:
-// run mode (argv[3]), accessory sub-mode (4), mouse help (5), printer (6),
-// pointer (8), the program's entry kind word set from the run mode, and for
-// an import run (launch code "49" in argv[2]) the import flag of argv[7]
-// added to the imported run mode.
-void receive_accessory_vector(int argc, char** argv, int16_t* entry_kind_word);
+// Where a program's vector holds the words every program receives (an index
+// of argv, 0 for a word the vector does not hold).
+struct ProgramVector {
+  int run_mode, accessory_submode, mouse_help, printer, pointer;
+  int import_flag;   // for an import run (launch code "49" in argv[2])
+};
+
+// The planner, the call report and the expense report: run mode (argv[3]),
+// mouse help (4), printer (5), pointer (8; the expense report's 6).
+constexpr ProgramVector FORM_PROGRAM_VECTOR = {3, 0, 4, 5, 8, 0};
+constexpr ProgramVector EXPENSE_VECTOR = {3, 0, 4, 5, 6, 0};
+// The calendar and the tickler run as programs of their own: run mode (3),
+// accessory sub-mode (4), mouse help (5), printer (6), pointer (8), and for
+// an import run the import flag of argv[7] added to the imported run mode.
+constexpr ProgramVector ACCESSORY_VECTOR = {3, 4, 5, 6, 8, 7};
+
+// The words of the vector into the run state as the layout places them;
+// with an entry kind word, that word set from the run mode (set_entry_kind)
+// before an import run changes the run mode.
+void receive_program_vector(int argc, char** argv, const ProgramVector& layout, int16_t* entry_kind_word);
 
 // ---- The return vector ----
 constexpr int RETURN_ENTRIES = 9;

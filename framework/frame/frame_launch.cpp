@@ -119,14 +119,18 @@ void set_entry_kind(int16_t* kind) {
   if (run_mode == RUN_MODE_EDIT) *kind = 2;
 }
 
-void receive_accessory_vector(int argc, char** argv, int16_t* entry_kind_word) {
-  run_mode = shell_arg_number(argc, argv, 3);
-  accessory_submode = shell_arg_number(argc, argv, 4);
-  mouse_help_on = shell_arg_number(argc, argv, 5);
-  printer_state = shell_arg_number(argc, argv, 6);
-  pointer_shape = shell_arg_number(argc, argv, 8);
-  set_entry_kind(entry_kind_word);
-  if (strcmp(shell_arg(argc, argv, 2), "49") == 0) {
-    run_mode = static_cast<int16_t>(shell_arg_number(argc, argv, 7) + RUN_MODE_IMPORTED);
+void receive_program_vector(int argc, char** argv, const ProgramVector& layout, int16_t* entry_kind_word) {
+  struct Word {
+    int index;
+    int16_t* word;
+  };
+  const Word words[] = {{layout.run_mode, &run_mode}, {layout.accessory_submode, &accessory_submode},
+                        {layout.mouse_help, &mouse_help_on}, {layout.printer, &printer_state},
+                        {layout.pointer, &pointer_shape}};
+  for (const Word& w : words)
+    if (w.index > 0) *w.word = shell_arg_number(argc, argv, w.index);
+  if (entry_kind_word) set_entry_kind(entry_kind_word);
+  if (layout.import_flag > 0 && strcmp(shell_arg(argc, argv, 2), "49") == 0) {
+    run_mode = static_cast<int16_t>(shell_arg_number(argc, argv, layout.import_flag) + RUN_MODE_IMPORTED);
   }
 }

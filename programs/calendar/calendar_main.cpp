@@ -50,7 +50,7 @@ void calendar_main(int argc, char** argv) {
   calendar_date_moved = 0;
   hover_box_x = 0;
   hover_box_y = 0;
-  receive_accessory_vector(argc, argv, &calendar_entry_kind);
+  receive_program_vector(argc, argv, ACCESSORY_VECTOR, &calendar_entry_kind);
   if (run_mode != RUN_MODE_EDIT) read_today();
   if (std::strcmp(shell_arg(argc, argv, 2), "49") == 0) {
     const int16_t imported = run_mode;

@@ -16,11 +16,7 @@ void callreport_return_to_shell(int16_t after_error) { leave_to_shell_from(PROGR
 void call_report_main(int argc, char** argv) {
   frame_start(argc, argv, "TORVA7.EXE", 7, PROGRAM_CALLREPORT);
   temp_list_count = 0;
-  run_mode = shell_arg_number(argc, argv, 3);
-  mouse_help_on = shell_arg_number(argc, argv, 4);
-  printer_state = shell_arg_number(argc, argv, 5);
-  pointer_shape = shell_arg_number(argc, argv, 8);
-  set_entry_kind(&entry_kind);
+  receive_program_vector(argc, argv, FORM_PROGRAM_VECTOR, &entry_kind);
   receive_customer_name(argc, argv, NAME_BLANK_LIMIT);
   dos_heap_minimise();
   return_to_shell(0);

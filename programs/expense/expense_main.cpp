@@ -15,10 +15,7 @@ void expense_main(int argc, char** argv) {
   frame_start(argc, argv, "TORVA8.EXE", 8, PROGRAM_EXPENSE);
   expense_date_moved = 0;
   expense_today_flag = 0;
-  run_mode = shell_arg_number(argc, argv, 3);
-  mouse_help_on = shell_arg_number(argc, argv, 4);
-  printer_state = shell_arg_number(argc, argv, 5);
-  pointer_shape = shell_arg_number(argc, argv, 6);
+  receive_program_vector(argc, argv, EXPENSE_VECTOR, nullptr);
   if (run_mode == RUN_MODE_TODAY) {
     expense_today_flag = 1;
     run_mode = RUN_MODE_NEW;

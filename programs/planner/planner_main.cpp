@@ -84,10 +84,7 @@ void planner_loop() {
 int16_t planner_main(int argc, char** argv) {
   frame_start(argc, argv, "TORVA11.EXE", 11, PROGRAM_PLANNER);
   temp_list_count = 0;
-  run_mode = shell_arg_number(argc, argv, 3);
-  mouse_help_on = shell_arg_number(argc, argv, 4);
-  printer_state = shell_arg_number(argc, argv, 5);
-  pointer_shape = shell_arg_number(argc, argv, 8);
+  receive_program_vector(argc, argv, FORM_PROGRAM_VECTOR, nullptr);
   if (run_mode != RUN_MODE_NEW && run_mode != RUN_MODE_PRINT && run_mode != RUN_MODE_TODAY)
     run_mode = RUN_MODE_EDIT;
   entry_kind = 0;

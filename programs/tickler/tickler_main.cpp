@@ -48,7 +48,7 @@ void tickler_main(int argc, char** argv) {
   tickler_date_moved = 0;
   hover_box_x = 0;
   hover_box_y = 0;
-  receive_accessory_vector(argc, argv, &tickler_entry_kind);
+  receive_program_vector(argc, argv, ACCESSORY_VECTOR, &tickler_entry_kind);
   const char* launch = shell_arg(argc, argv, 2);
   if (std::strcmp(launch, "1") == 0) {
     run_pages();

@@ -88,7 +88,7 @@ TEST(ShellArgs, AccessoryVectorAndItsImportRun) {
     std::vector<char*> argv;
     for (const char* a : c.vector) argv.push_back(const_cast<char*>(a));
     int16_t kind = 7;
-    receive_accessory_vector(static_cast<int>(argv.size()), argv.data(), &kind);
+    receive_program_vector(static_cast<int>(argv.size()), argv.data(), ACCESSORY_VECTOR, &kind);
     EXPECT_EQ(run_mode, c.run_mode);
     EXPECT_EQ(accessory_submode, c.submode);
     EXPECT_EQ(mouse_help_on, c.help);
@@ -186,3 +186,20 @@ TEST(MouseDriver, TwoReleasesBetweenQueriesCountTwo) {
 }
 
 }  // namespace
+
+TEST(ShellArgs, FormProgramVectors) {
+  run_state_reset();
+  std::vector<const char*> vector = {"0", "TORVA7.EXE", "49", "15", "1", "2", "name", "3", "9"};
+  std::vector<char*> argv;
+  for (const char* a : vector) argv.push_back(const_cast<char*>(a));
+  int16_t kind = 0;
+  receive_program_vector(static_cast<int>(argv.size()), argv.data(), FORM_PROGRAM_VECTOR, &kind);
+  EXPECT_EQ(run_mode, 15);   // no import run for these programs
+  EXPECT_EQ(mouse_help_on, 1);
+  EXPECT_EQ(printer_state, 2);
+  EXPECT_EQ(pointer_shape, 9);
+  EXPECT_EQ(accessory_submode, 0);
+  EXPECT_EQ(kind, 1);
+  receive_program_vector(static_cast<int>(argv.size()), argv.data(), EXPENSE_VECTOR, nullptr);
+  EXPECT_EQ(pointer_shape, 0);   // argv[6] "name" is no number
+}
