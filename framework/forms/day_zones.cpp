@@ -9,6 +9,7 @@
 #include "framework/menus/command_bar.h"
 #include "framework/forms/field_editor.h"
 #include "framework/forms/form_zones.h"
+#include "framework/forms/zones.h"
 #include "framework/windows/icons.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/windows/mouse_help.h"
@@ -173,12 +174,6 @@ int16_t line_clicked(int16_t x, int16_t y) {
 
 int16_t marking_state() { return calendar_screen() ? 7777 : 6666; }
 int16_t choosing_state() { return calendar_screen() ? 7779 : 6669; }
-
-void wait_for_release() {
-  do {
-    mouse_release_x(0);
-  } while (mouse_release_count == 0);
-}
 
 }  // namespace
 

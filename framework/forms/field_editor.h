@@ -56,6 +56,7 @@ struct BarKeyZone {
 };
 
 struct EditorCall;
+struct ZonePrompt;
 
 // The mouse zones of one kind of screen: its clicks (ZONE_MISSED when the
 // click is not on its screens or zones) and its prompts while mouse help is
@@ -172,13 +173,13 @@ void editor_hover_phase_fields(EditorCall* call, int16_t x, int16_t y);
 
 // The bar-key prompts of the phase screens, the program's own: shown while
 // the pointer is on the bar and no prompt is open, erased when it leaves the
-// key; each returns the new hover code. Entry screens end in 1 (hover codes
-// 911..915), edit screens in 2 (921..927).
+// key. Entry screens end in 1 (hover codes 911..915), edit screens in 2
+// (921..927).
 struct PhaseKeyPrompts {
-  int16_t (*show_entry)(int16_t x, int16_t hover);
-  int16_t (*clear_entry)(int16_t x, int16_t y, int16_t hover);
-  int16_t (*show_edit)(int16_t x, int16_t hover);
-  int16_t (*clear_edit)(int16_t x, int16_t y, int16_t hover);
+  const ZonePrompt* entry_keys;
+  int16_t entry_count;
+  const ZonePrompt* edit_keys;
+  int16_t edit_count;
 };
 void editor_hover_phase_keys(EditorCall* call, int16_t x, int16_t y, const PhaseKeyPrompts* prompts);
 

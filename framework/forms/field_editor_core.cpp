@@ -12,6 +12,7 @@
 #include "framework/frame/mouse_driver.h"
 #include "framework/windows/mouse_help.h"
 #include "framework/forms/form_zones.h"
+#include "framework/forms/zones.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
 #include "framework/windows/screen_stash.h"
@@ -49,8 +50,7 @@ void editor_select_text_style() {
 void editor_flash_bar_key(uint8_t code) {
   const uint8_t keep = command_key;
   command_key = code;
-  for (bar_flash_step = 0; bar_flash_step < 2; ++bar_flash_step)
-    draw_command_keys(0, static_cast<int16_t>(3 * bar_flash_step));
+  flash_bar_key();
   command_key = keep;
 }
 

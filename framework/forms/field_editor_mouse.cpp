@@ -4,6 +4,7 @@
 // (the screen rows, then the header icons).
 #include "framework/forms/field_editor.h"
 #include "framework/forms/form_zones.h"
+#include "framework/forms/zones.h"
 #include "framework/windows/icons.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/windows/mouse_help.h"
@@ -17,20 +18,6 @@
 namespace {
 
 int16_t within(int16_t v, int lo, int hi) { return (v >= lo && v <= hi) ? 1 : 0; }
-
-// The accessory icon under the pointer (1 tickler, 2 calendar, 3 dialer), or 0.
-int16_t accessory_icon_at(int16_t x, int16_t y) {
-  static const int16_t SHOWN_X[] = {25, 75, 125};
-  static const int16_t HIDDEN_X[] = {158, 300, 442};
-  const int16_t hidden = keycon_display == KEYCONS_HIDDEN;
-  const int16_t y0 = hidden ? 305 : 45;
-  if (!within(y, y0, y0 + 28)) return 0;
-  for (int16_t k = 0; k < 3; ++k) {
-    const int16_t x0 = hidden ? HIDDEN_X[k] : SHOWN_X[k];
-    if (within(x, x0, x0 + 40)) return static_cast<int16_t>(k + 1);
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -66,12 +53,13 @@ int16_t editor_click_phase_fields(EditorCall* call, int16_t x, int16_t y) {
 
 void editor_hover_phase_keys(EditorCall* call, int16_t x, int16_t y, const PhaseKeyPrompts* prompts) {
   if (!is_phase_screen() || keycon_display == KEYCONS_HIDDEN) return;
-  const int16_t entry = is_phase_entry_screen();
+  const bool entry = is_phase_entry_screen();
+  const int16_t first = entry ? 911 : 921;
   const int16_t own = entry ? (call->hover >= 911 && call->hover <= 915) : (call->hover >= 921 && call->hover <= 927);
-  if (call->hover == 0 && within(y, 293, 324))
-    call->hover = entry ? prompts->show_entry(x, call->hover) : prompts->show_edit(x, call->hover);
-  else if (own)
-    call->hover = entry ? prompts->clear_entry(x, y, call->hover) : prompts->clear_edit(x, y, call->hover);
+  if ((call->hover == 0 && within(y, 293, 324)) || own) {
+    call->hover = entry ? hover_prompt_zones(prompts->entry_keys, prompts->entry_count, first, x, y, call->hover)
+                        : hover_prompt_zones(prompts->edit_keys, prompts->edit_count, first, x, y, call->hover);
+  }
 }
 
 void editor_hover_phase_fields(EditorCall* call, int16_t x, int16_t y) {
@@ -146,7 +134,7 @@ int16_t editor_click_header(EditorCall* call, int16_t x, int16_t y) {
     return ZONE_HANDLED;
   }
   if (program_number != PROGRAM_CALENDAR && program_number != PROGRAM_TICKLER) {
-    const int16_t k = accessory_icon_at(x, y);
+    const int16_t k = accessory_icon_under(x, y);
     if (k != 0) {
       editor_open_accessory(call, k);
       return ZONE_HANDLED;

@@ -3,18 +3,13 @@
 // The day screens' zones and the event pick are in day_zones.cpp.
 #include "framework/forms/form_zones.h"
 
+#include "framework/forms/zones.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/windows/mouse_help.h"
 #include "framework/frame/run_state.h"
 #include "platform/keyboard.h"
 
 namespace {
-
-struct Zone {
-  int16_t x1, y1, x2, y2;
-};
-
-bool inside(const Zone& z, int16_t x, int16_t y) { return x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2; }
 
 // ---- Header icons ----
 
@@ -65,14 +60,14 @@ int16_t prospect_hover_field(int16_t x, int16_t y) {
   for (int16_t c = 0; c < 3; c++) {
     Zone top = {static_cast<int16_t>(164 + 155 * c), 116, static_cast<int16_t>(304 + 155 * c), 130};
     Zone second = {top.x1, 139, top.x2, 153};
-    if (inside(top, x, y)) return static_cast<int16_t>(1 + c);
-    if (inside(second, x, y)) return static_cast<int16_t>(4 + c);
+    if (zone_holds(top, x, y)) return static_cast<int16_t>(1 + c);
+    if (zone_holds(second, x, y)) return static_cast<int16_t>(4 + c);
   }
-  if (inside({164, 162, 614, 176}, x, y)) return 9;
+  if (zone_holds({164, 162, 614, 176}, x, y)) return 9;
   for (int16_t r = 0; r < 4; r++) {
     int16_t y1 = static_cast<int16_t>(185 + 23 * r);
-    if (inside({164, y1, 314, static_cast<int16_t>(y1 + 14)}, x, y)) return static_cast<int16_t>(10 + r);
-    if (inside({464, y1, 614, static_cast<int16_t>(y1 + 14)}, x, y)) return static_cast<int16_t>(14 + r);
+    if (zone_holds({164, y1, 314, static_cast<int16_t>(y1 + 14)}, x, y)) return static_cast<int16_t>(10 + r);
+    if (zone_holds({464, y1, 614, static_cast<int16_t>(y1 + 14)}, x, y)) return static_cast<int16_t>(14 + r);
   }
   return 0;
 }
@@ -83,7 +78,7 @@ int16_t question_row(int16_t x, int16_t y, int16_t rows, int16_t y0, int16_t ste
   for (int16_t r = 0; r < rows; r++) {
     int16_t y1 = static_cast<int16_t>(y0 + step * r);
     Zone row = {static_cast<int16_t>(plan_label_widths[r] + left), y1, 600, static_cast<int16_t>(y1 + 14)};
-    if (inside(row, x, y)) return static_cast<int16_t>(r + 1);
+    if (zone_holds(row, x, y)) return static_cast<int16_t>(r + 1);
   }
   return 0;
 }
@@ -94,12 +89,12 @@ int16_t qualify_field(int16_t x, int16_t y, int16_t names_x, int16_t names_w, in
   int16_t q = question_row(x, y, 5, 112, 22, 55);
   if (q != 0) return q;
   Zone sixth = {static_cast<int16_t>(plan_label_widths[5] + 55), 244, 600, 258};
-  if (inside(sixth, x, y)) return 9;
+  if (zone_holds(sixth, x, y)) return 9;
   for (int16_t c = 0; c < 3; c++) {
     int16_t x1 = static_cast<int16_t>(names_x + 175 * c);
     int16_t x2 = static_cast<int16_t>(x1 + names_w);
-    if (inside({x1, 222, x2, static_cast<int16_t>(222 + names_h)}, x, y)) return static_cast<int16_t>(6 + c);
-    if (inside({x1, 266, x2, static_cast<int16_t>(266 + names_h)}, x, y)) return static_cast<int16_t>(10 + c);
+    if (zone_holds({x1, 222, x2, static_cast<int16_t>(222 + names_h)}, x, y)) return static_cast<int16_t>(6 + c);
+    if (zone_holds({x1, 266, x2, static_cast<int16_t>(266 + names_h)}, x, y)) return static_cast<int16_t>(10 + c);
   }
   return 0;
 }
@@ -131,13 +126,13 @@ int16_t prospect_click_field(int16_t x, int16_t y) {
     for (int16_t c = 0; c < 3; c++) {
       Zone z = {static_cast<int16_t>(164 + 155 * c), static_cast<int16_t>(116 + 23 * r),
                 static_cast<int16_t>(314 + 155 * c), static_cast<int16_t>(130 + 23 * r)};
-      if (inside(z, x, y)) return static_cast<int16_t>(3 * r + c + 1);
+      if (zone_holds(z, x, y)) return static_cast<int16_t>(3 * r + c + 1);
     }
   for (int16_t g = 0; g < 2; g++)
     for (int16_t r = 0; r < 2; r++) {
       int16_t y1 = static_cast<int16_t>(185 + 46 * g + 23 * r);
-      if (inside({164, y1, 314, static_cast<int16_t>(y1 + 14)}, x, y)) return static_cast<int16_t>(8 + 4 * g + r);
-      if (inside({464, y1, 614, static_cast<int16_t>(y1 + 14)}, x, y))
+      if (zone_holds({164, y1, 314, static_cast<int16_t>(y1 + 14)}, x, y)) return static_cast<int16_t>(8 + 4 * g + r);
+      if (zone_holds({464, y1, 614, static_cast<int16_t>(y1 + 14)}, x, y))
         return static_cast<int16_t>(8 + 4 * g + 2 + r);
     }
   if (x >= 164 && y >= 162 && y <= 176) return 7;
@@ -151,13 +146,18 @@ int16_t row_by_y(int16_t y, int16_t rows, int16_t y0, int16_t step) {
   return 0;
 }
 
-void wait_for_release() {
-  do {
-    mouse_release_x(0);
-  } while (mouse_release_count == 0);
-}
+// The accessory icons of the header, with the keycons shown and hidden.
+const Zone accessory_icons_shown[] = {{25, 45, 65, 73}, {75, 45, 115, 73}, {125, 45, 165, 73}};
+const Zone accessory_icons_hidden[] = {{158, 305, 198, 333}, {300, 305, 340, 333}, {442, 305, 482, 333}};
 
 }  // namespace
+
+int16_t accessory_icon_under(int16_t x, int16_t y) {
+  const Zone* icons = keycon_display == KEYCONS_HIDDEN ? accessory_icons_hidden : accessory_icons_shown;
+  for (int16_t k = 0; k < 3; ++k)
+    if (zone_holds(icons[k], x, y)) return static_cast<int16_t>(k + 1);
+  return 0;
+}
 
 int16_t shared_hover_editor_icons(int16_t x, int16_t y, int16_t hover) {
   if (kbd_hit()) return hover;
@@ -165,7 +165,7 @@ int16_t shared_hover_editor_icons(int16_t x, int16_t y, int16_t hover) {
   if (hover == 0) {
     for (const HeaderIcon& icon : header_icons) {
       Zone zone;
-      if (!icon_zone(icon, &zone) || !inside(zone, x, y)) continue;
+      if (!icon_zone(icon, &zone) || !zone_holds(zone, x, y)) continue;
       show_mouse_help(icon.code, hidden ? icon.hidden_box_x : icon.box_x, hidden ? icon.hidden_box_y : icon.box_y);
       return icon.code;
     }
@@ -174,7 +174,7 @@ int16_t shared_hover_editor_icons(int16_t x, int16_t y, int16_t hover) {
   for (const HeaderIcon& icon : header_icons) {
     if (icon.code != hover) continue;
     Zone zone;
-    if (icon_zone(icon, &zone) && inside(zone, x, y)) return hover;
+    if (icon_zone(icon, &zone) && zone_holds(zone, x, y)) return hover;
     show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
     return 0;
   }
@@ -205,7 +205,7 @@ int16_t click_phase_fields(int16_t x, int16_t y) {
   int16_t field = 0;
   switch (phase) {
     case 0:
-      if (!inside({160, 116, 630, 299}, x, y)) return -1;
+      if (!zone_holds({160, 116, 630, 299}, x, y)) return -1;
       field = prospect_click_field(x, y);
       wait_for_release();
       return field == 0 ? -1 : field;

@@ -30,12 +30,10 @@ struct MenuRun {
   int16_t help_switch;   // the menu's own Mouse Help switch
   int16_t prompt_code;   // prompt shown by the menu's own zones, 0 none
   int16_t prompt_x, prompt_y;
-  MenuZone prompt_zone;
+  Zone prompt_zone;
   int16_t header_state;  // prompt shown by the header icons, 0 none
   int16_t pause;
 };
-
-bool inside(const MenuZone& z, int16_t x, int16_t y) { return x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2; }
 
 bool accessory(const MenuRun& run) { return run.form->has_exit != 0; }
 
@@ -46,22 +44,6 @@ void erase_prompts(MenuRun& run) {
   if (run.header_state != 0) show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
   run.prompt_code = 0;
   run.header_state = 0;
-}
-
-// A left click counts when its release is reported; the click is where the
-// button went up.
-bool take_click(int16_t* x, int16_t* y) {
-  MouseRegs release = {6, 0, 0, 0, nullptr};
-  call_mouse_driver(&release);
-  mouse_release_count = release.bx;
-  if (mouse_release_count == 0) return false;
-  *x = release.cx;
-  *y = release.dx;
-  return true;
-}
-
-void animate_bar_key() {
-  for (bar_flash_step = 0; bar_flash_step < 2; bar_flash_step++) draw_command_keys(0, 3 * bar_flash_step);
 }
 
 void run_help(MenuRun& run) {
@@ -77,7 +59,7 @@ void press_help_key(MenuRun& run) {
   if (keycon_display == KEYCONS_HIDDEN)
     draw_help_keycon(10, 525, 45);
   else
-    animate_bar_key();
+    flash_bar_key();
   run_help(run);
 }
 
@@ -89,10 +71,10 @@ int16_t choice_index(const MenuRun& run, uint8_t key) {
 }
 
 // The prompt zone and code under the pointer, or code 0.
-int16_t menu_prompt_at(const MenuRun& run, int16_t x, int16_t y, MenuZone* zone, int16_t* px, int16_t* py) {
+int16_t menu_prompt_at(const MenuRun& run, int16_t x, int16_t y, Zone* zone, int16_t* px, int16_t* py) {
   for (int16_t k = 0; k < item_count(run); k++) {
-    MenuZone box = menu_item_box(run.form, k);
-    if (!inside(box, x, y)) continue;
+    Zone box = menu_item_box(run.form, k);
+    if (!zone_holds(box, x, y)) continue;
     *zone = box;
     *px = 245;
     *py = 145;
@@ -128,14 +110,14 @@ int16_t menu_prompt_at(const MenuRun& run, int16_t x, int16_t y, MenuZone* zone,
 
 void hover(MenuRun& run, int16_t x, int16_t y) {
   if (run.prompt_code != 0) {
-    if (!kbd_hit() && !inside(run.prompt_zone, x, y)) {
+    if (!kbd_hit() && !zone_holds(run.prompt_zone, x, y)) {
       show_mouse_help(MH_ERASE, run.prompt_x, run.prompt_y);
       run.prompt_code = 0;
     }
     return;
   }
   if (run.header_state == 0 && !kbd_hit()) {
-    MenuZone zone;
+    Zone zone;
     int16_t px, py;
     int16_t code = menu_prompt_at(run, x, y, &zone, &px, &py);
     if (code != 0) {
@@ -190,15 +172,15 @@ void hide_keycons() {
 int16_t click(MenuRun& run, int16_t x, int16_t y) {
   erase_prompts(run);
   bool hidden = keycon_display == KEYCONS_HIDDEN;
-  if (inside({575, 45, 625, 73}, x, y)) {
+  if (zone_holds({575, 45, 625, 73}, x, y)) {
     click_mouse_help_icon(run);
     return -2;
   }
-  if (hidden && inside({575, 305, 615, 333}, x, y)) {
+  if (hidden && zone_holds({575, 305, 615, 333}, x, y)) {
     restore_keycons(run);
     return -2;
   }
-  if (inside({525, 45, 565, 73}, x, y)) {
+  if (zone_holds({525, 45, 565, 73}, x, y)) {
     if (hidden) {
       draw_help_keycon(10, 525, 45);
       run_help(run);
@@ -221,7 +203,7 @@ int16_t click(MenuRun& run, int16_t x, int16_t y) {
     }
   }
   for (int16_t k = 0; k < item_count(run); k++) {
-    if (!inside(menu_item_box(run.form, k), x, y)) continue;
+    if (!zone_holds(menu_item_box(run.form, k), x, y)) continue;
     command_key = static_cast<uint8_t>(accessory(run) && k == 4 ? 27 : '1' + k);
     return k;
   }
@@ -278,7 +260,7 @@ int16_t choose(MenuRun& run, int16_t k) {
   bool esc = command_key == 27;
   if (!(esc && !accessory(run))) draw_menu_item(run.form, k, 1);
   if (accessory(run) && esc) accessory_done[program_number == PROGRAM_CALENDAR ? 1 : 0] = 1;
-  if (keycon_display != KEYCONS_HIDDEN) animate_bar_key();
+  if (keycon_display != KEYCONS_HIDDEN) flash_bar_key();
   draw_action_bar(200, 100, 255);
   if (!accessory(run)) {
     if (esc) return_to_shell(0);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/forms/zones.h"
+
 // Phase menu: the chosen digit '1'..'6', also in menu_choice (Esc returns
 // the planner to the shell). Accessory menus: 0; the choice is left in
 // run_mode and accessory_submode.
@@ -37,14 +39,10 @@ extern const MenuForms shared_menu_forms;
 // The menu loop over the forms of a build.
 int16_t run_menu_of(const MenuForms* forms);
 
-struct MenuZone {
-  int16_t x1, y1, x2, y2;
-};
-
 // The form of the running program and run mode.
 const MenuForm* current_menu_form(const MenuForms* forms);
 // Box of item index k (0..5; the accessory form's Exit item is index 4).
-MenuZone menu_item_box(const MenuForm* form, int16_t k);
+Zone menu_item_box(const MenuForm* form, int16_t k);
 void draw_menu_item(const MenuForm* form, int16_t k, int16_t highlighted);
 void draw_main_menu(const MenuForm* form);
 void set_menu_bar_words(const MenuForm* form);

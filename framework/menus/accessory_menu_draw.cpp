@@ -64,7 +64,7 @@ const MenuForm* current_menu_form(const MenuForms* forms) {
   return &phase_form;
 }
 
-MenuZone menu_item_box(const MenuForm* form, int16_t k) {
+Zone menu_item_box(const MenuForm* form, int16_t k) {
   static const int16_t xs[6] = {80, 360, 80, 360, 220, 360};
   static const int16_t ys[6] = {105, 105, 155, 155, 205, 205};
   if (k < 0 || k > 5) k = 0;
@@ -74,7 +74,7 @@ MenuZone menu_item_box(const MenuForm* form, int16_t k) {
 }
 
 void draw_menu_item(const MenuForm* form, int16_t k, int16_t highlighted) {
-  MenuZone box = menu_item_box(form, k);
+  Zone box = menu_item_box(form, k);
   int16_t x = box.x1, y = box.y1;
   gfx_set_color(highlighted ? 10 : 5);
   gfx_fill_rect(x, y, x + 200, y + 28);

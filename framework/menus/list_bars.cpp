@@ -7,6 +7,7 @@
 // can be reached; list_page stays between 0 and the last page.
 #include "framework/menus/list_bars.h"
 
+#include "framework/forms/zones.h"
 #include "framework/menus/command_bar.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/run_state.h"
@@ -42,12 +43,6 @@ void outline(int x1, int y1, int x2, int y2) {
 }
 
 int16_t clamp16(int v, int lo, int hi) { return static_cast<int16_t>(v < lo ? lo : (v > hi ? hi : v)); }
-
-// The two-step press animation of the bar key named by command_key.
-void flash_bar_key() {
-  for (bar_flash_step = 0; bar_flash_step < 2; ++bar_flash_step)
-    draw_command_keys(0, static_cast<int16_t>(3 * bar_flash_step));
-}
 
 // The page bar's thumb shows which page is listed.
 void place_page_thumb() {

@@ -1,6 +1,8 @@
 // Hover prompts of the list screens: the main scroll bar's arrows and track,
 // the bottom keycons, and the box that explains how to pick an entry.
 #include "framework/menus/list_bars.h"
+
+#include "framework/forms/zones.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/windows/mouse_help.h"
 #include "framework/frame/run_state.h"
@@ -12,34 +14,30 @@ namespace {
 // One hover zone: the state it gives, its pointer range and its box corner.
 struct HoverZone {
   int16_t state;
-  int16_t x1, x2, y1, y2;
+  Zone zone;
   int16_t box_x, box_y;
 };
 
 const HoverZone SCROLL_BAR_ZONES[] = {
-    {400, 600, 621, 95, 109, 440, 91},
-    {401, 600, 621, 110, 236, 440, 161},
-    {402, 600, 621, 237, 251, 440, 232},
+    {400, {600, 95, 621, 109}, 440, 91},
+    {401, {600, 110, 621, 236}, 440, 161},
+    {402, {600, 237, 621, 251}, 440, 232},
 };
 
 const HoverZone FOUR_KEYCON_ZONES[] = {
-    {31, 100, 144, 293, 324, 47, 240},
-    {36, 232, 276, 293, 324, 179, 240},
-    {32, 364, 408, 293, 324, 311, 240},
-    {33, 496, 540, 293, 324, 443, 240},
+    {31, {100, 293, 144, 324}, 47, 240},
+    {36, {232, 293, 276, 324}, 179, 240},
+    {32, {364, 293, 408, 324}, 311, 240},
+    {33, {496, 293, 540, 324}, 443, 240},
 };
 
 const HoverZone FIVE_KEYCON_ZONES[] = {
-    {31, 78, 122, 293, 324, 25, 240},
-    {29, 188, 232, 293, 324, 135, 240},
-    {6000, 298, 342, 293, 324, 245, 240},
-    {6001, 408, 452, 293, 324, 355, 240},
-    {33, 518, 562, 293, 324, 465, 240},
+    {31, {78, 293, 122, 324}, 25, 240},
+    {29, {188, 293, 232, 324}, 135, 240},
+    {6000, {298, 293, 342, 324}, 245, 240},
+    {6001, {408, 293, 452, 324}, 355, 240},
+    {33, {518, 293, 562, 324}, 465, 240},
 };
-
-int16_t inside(const HoverZone& z, int16_t x, int16_t y) {
-  return (x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2) ? 1 : 0;
-}
 
 // Shows the prompt of the first zone holding the pointer while no prompt is
 // shown; erases the shown prompt once the pointer has left its zone, unless
@@ -49,7 +47,7 @@ int16_t hover_zones(const HoverZone* zones, int count, const int16_t* codes, int
   if (state == 0) {
     for (int i = 0; i < count; ++i) {
       if (kbd_hit()) return state;
-      if (inside(zones[i], x, y)) {
+      if (zone_holds(zones[i].zone, x, y)) {
         show_mouse_help(codes[i], zones[i].box_x, zones[i].box_y);
         return zones[i].state;
       }
@@ -58,7 +56,7 @@ int16_t hover_zones(const HoverZone* zones, int count, const int16_t* codes, int
   }
   for (int i = 0; i < count; ++i) {
     if (zones[i].state != state) continue;
-    if (!kbd_hit() && !inside(zones[i], x, y)) {
+    if (!kbd_hit() && !zone_holds(zones[i].zone, x, y)) {
       show_mouse_help(MH_ERASE, zones[i].box_x, zones[i].box_y);
       return 0;
     }

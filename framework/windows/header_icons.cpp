@@ -3,6 +3,7 @@
 // the records-loaded count, all counts in full 32 bits).
 #include <cstdio>
 
+#include "framework/forms/zones.h"
 #include "framework/menus/command_bar.h"
 #include "framework/windows/header_icons.h"
 #include "framework/windows/icons.h"
@@ -23,21 +24,21 @@ namespace {
 // it needs (-1 any) and its prompt box corner.
 struct HeaderZone {
   int16_t state;
-  int16_t x1, x2, y1, y2;
+  Zone zone;
   int16_t keycons;
   int16_t box_x, box_y;
 };
 
 const HeaderZone ZONES[] = {
-    {46, 575, 615, 45, 73, -1, 490, 81},
-    {47, 525, 565, 45, 73, KEYCONS_SHOWN, 460, 81},
-    {48, 575, 615, 305, 333, KEYCONS_HIDDEN, 490, 245},
-    {49, 525, 565, 45, 73, KEYCONS_HIDDEN, 460, 81},
+    {46, {575, 45, 615, 73}, -1, 490, 81},
+    {47, {525, 45, 565, 73}, KEYCONS_SHOWN, 460, 81},
+    {48, {575, 305, 615, 333}, KEYCONS_HIDDEN, 490, 245},
+    {49, {525, 45, 565, 73}, KEYCONS_HIDDEN, 460, 81},
 };
 
-int16_t zone_holds(const HeaderZone& z, int16_t x, int16_t y) {
+int16_t switch_holds(const HeaderZone& z, int16_t x, int16_t y) {
   const int16_t condition = z.keycons < 0 || z.keycons == keycon_display;
-  return (condition && x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2) ? 1 : 0;
+  return (condition && zone_holds(z.zone, x, y)) ? 1 : 0;
 }
 
 void body_font() {
@@ -65,7 +66,7 @@ int16_t is_power_of_ten(int32_t n) {
 int16_t hover_header_icons(int16_t x, int16_t y, int16_t state) {
   if (state == 0) {
     for (const HeaderZone& z : ZONES) {
-      if (zone_holds(z, x, y)) {
+      if (switch_holds(z, x, y)) {
         show_mouse_help(z.state, z.box_x, z.box_y);
         return z.state;
       }
@@ -74,7 +75,7 @@ int16_t hover_header_icons(int16_t x, int16_t y, int16_t state) {
   }
   if (kbd_hit()) return state;
   for (const HeaderZone& z : ZONES) {
-    if (z.state == state && !zone_holds(z, x, y)) {
+    if (z.state == state && !switch_holds(z, x, y)) {
       show_mouse_help(MH_ERASE, z.box_x, z.box_y);
       return 0;
     }

@@ -5,75 +5,34 @@
 #include "programs/planner/planner_build.h"
 
 #include "framework/forms/field_editor.h"
-#include "framework/windows/mouse_help.h"
+#include "framework/forms/field_editor_table.h"
+#include "framework/forms/form_zones.h"
 #include "framework/forms/popups.h"
+#include "framework/forms/zones.h"
 #include "framework/frame/printing.h"
 #include "framework/frame/run_state.h"
-#include "platform/keyboard.h"
 
 namespace {
 
-struct BarKeyPrompt {
-  int16_t x1, x2;
-  int16_t code;
-  int16_t box_x;
-};
-
 // Entry screens (five keys: Esc, F2, F8, F9, F10) and edit screens (seven
-// keys: Esc, F1, F2, F4, F8, F9, F10); the hover state is the first state
-// of the table plus the key's index.
-const BarKeyPrompt entry_keys[] = {
-    {78, 122, 20, 25}, {188, 232, 2, 135}, {298, 342, 98, 245}, {408, 452, 99, 355}, {518, 562, 5, 465},
+// keys: Esc, F1, F2, F4, F8, F9, F10).
+constexpr int16_t BAR_TOP = 293, BAR_BOTTOM = 324, BOX_Y = 240;
+const ZonePrompt entry_keys[] = {
+    {{78, BAR_TOP, 122, BAR_BOTTOM}, 20, 25, BOX_Y},   {{188, BAR_TOP, 232, BAR_BOTTOM}, 2, 135, BOX_Y},
+    {{298, BAR_TOP, 342, BAR_BOTTOM}, 98, 245, BOX_Y}, {{408, BAR_TOP, 452, BAR_BOTTOM}, 99, 355, BOX_Y},
+    {{518, BAR_TOP, 562, BAR_BOTTOM}, 5, 465, BOX_Y},
 };
-const BarKeyPrompt edit_keys[] = {
-    {49, 93, 20, 1},     {132, 176, 7, 79},   {215, 259, 2, 162}, {298, 342, 9, 245},
-    {381, 425, 98, 328}, {464, 508, 99, 411}, {547, 591, 5, 490},
+const ZonePrompt edit_keys[] = {
+    {{49, BAR_TOP, 93, BAR_BOTTOM}, 20, 1, BOX_Y},     {{132, BAR_TOP, 176, BAR_BOTTOM}, 7, 79, BOX_Y},
+    {{215, BAR_TOP, 259, BAR_BOTTOM}, 2, 162, BOX_Y},  {{298, BAR_TOP, 342, BAR_BOTTOM}, 9, 245, BOX_Y},
+    {{381, BAR_TOP, 425, BAR_BOTTOM}, 98, 328, BOX_Y}, {{464, BAR_TOP, 508, BAR_BOTTOM}, 99, 411, BOX_Y},
+    {{547, BAR_TOP, 591, BAR_BOTTOM}, 5, 490, BOX_Y},
 };
-constexpr int16_t ENTRY_STATE = 911;
-constexpr int16_t EDIT_STATE = 921;
 
-int16_t show_key_help(const BarKeyPrompt* keys, int count, int16_t first_state, int16_t x, int16_t hover) {
-  if (hover != 0 || kbd_hit()) return hover;
-  for (int i = 0; i < count; i++) {
-    if (x < keys[i].x1 || x > keys[i].x2) continue;
-    show_mouse_help(keys[i].code, keys[i].box_x, 240);
-    return static_cast<int16_t>(first_state + i);
-  }
-  return hover;
-}
+const PhaseKeyPrompts plan_key_prompts = {entry_keys, table_count(entry_keys), edit_keys, table_count(edit_keys)};
 
-int16_t clear_key_help(const BarKeyPrompt* keys, int count, int16_t first_state, int16_t x, int16_t y,
-                       int16_t hover) {
-  int i = hover - first_state;
-  if (i < 0 || i >= count || kbd_hit()) return hover;
-  bool in_key = x >= keys[i].x1 && x <= keys[i].x2 && y >= 293 && y <= 324;
-  if (in_key) return hover;
-  show_mouse_help(MH_ERASE, keys[i].box_x, 240);
-  return 0;
-}
-
-bool inside(int16_t x, int16_t y, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-}
-
-int16_t show_plan_entry_key_help(int16_t x, int16_t hover) {
-  return show_key_help(entry_keys, 5, ENTRY_STATE, x, hover);
-}
-
-int16_t clear_plan_entry_key_help(int16_t x, int16_t y, int16_t hover) {
-  return clear_key_help(entry_keys, 5, ENTRY_STATE, x, y, hover);
-}
-
-int16_t show_plan_edit_key_help(int16_t x, int16_t hover) {
-  return show_key_help(edit_keys, 7, EDIT_STATE, x, hover);
-}
-
-int16_t clear_plan_edit_key_help(int16_t x, int16_t y, int16_t hover) {
-  return clear_key_help(edit_keys, 7, EDIT_STATE, x, y, hover);
-}
-
-const PhaseKeyPrompts plan_key_prompts = {show_plan_entry_key_help, clear_plan_entry_key_help,
-                                          show_plan_edit_key_help, clear_plan_edit_key_help};
+constexpr Zone PRINTER_ICON = {485, 45, 525, 73};
+constexpr Zone TRANSFER_ICON = {15, 45, 95, 73};
 
 }  // namespace
 
@@ -82,23 +41,17 @@ void hover_plan_bar_keys(EditorCall* call, int16_t x, int16_t y) {
 }
 
 void click_plan_editor_icons(int16_t x, int16_t y) {
-  if (is_review_screen() && inside(x, y, 485, 45, 525, 73)) {
+  if (is_review_screen() && zone_holds(PRINTER_ICON, x, y)) {
     toggle_printer_availability(10);
     return;
   }
   if (program_number != PROGRAM_CALENDAR && program_number != PROGRAM_TICKLER) {
-    bool hidden = keycon_display == KEYCONS_HIDDEN;
-    static const int16_t shown_x[3] = {25, 75, 125};
-    static const int16_t hidden_x[3] = {158, 300, 442};
-    for (int16_t icon = 1; icon <= 3; icon++) {
-      int16_t x1 = hidden ? hidden_x[icon - 1] : shown_x[icon - 1];
-      int16_t y1 = hidden ? 305 : 45;
-      if (inside(x, y, x1, y1, static_cast<int16_t>(x1 + 40), static_cast<int16_t>(y1 + 28))) {
-        icon_keycon_flags[icon] = toggle_header_icon(icon_keycon_flags[icon], icon);
-        return;
-      }
+    const int16_t icon = accessory_icon_under(x, y);
+    if (icon != 0) {
+      icon_keycon_flags[icon] = toggle_header_icon(icon_keycon_flags[icon], icon);
+      return;
     }
   }
-  if (is_day_screen() && inside(x, y, 15, 45, 95, 73))
+  if (is_day_screen() && zone_holds(TRANSFER_ICON, x, y))
     icon_keycon_flags[4] = toggle_header_icon(icon_keycon_flags[4], 4);
 }

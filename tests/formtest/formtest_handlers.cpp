@@ -5,6 +5,7 @@
 // leaving the key erases it.
 #include "framework/forms/field_editor_table.h"
 #include "framework/frame/frame.h"
+#include "framework/forms/zones.h"
 #include "framework/frame/shared_builds.h"
 #include "framework/windows/mouse_help.h"
 #include "formtest.h"
@@ -12,51 +13,27 @@
 
 namespace {
 
-struct KeyPrompt {
-  int16_t x1, x2;
-  int16_t code;
-  int16_t box_x;
+constexpr int16_t BAR_TOP = 293, BAR_BOTTOM = 324, BOX_Y = 240;
+const ZonePrompt KEYS[] = {
+    {{78, BAR_TOP, 122, BAR_BOTTOM}, 20, 25, BOX_Y},   {{188, BAR_TOP, 232, BAR_BOTTOM}, 2, 135, BOX_Y},
+    {{298, BAR_TOP, 342, BAR_BOTTOM}, 98, 245, BOX_Y}, {{408, BAR_TOP, 452, BAR_BOTTOM}, 99, 355, BOX_Y},
+    {{518, BAR_TOP, 562, BAR_BOTTOM}, 5, 465, BOX_Y},
 };
 
-const KeyPrompt KEYS[] = {
-    {78, 122, 20, 25}, {188, 232, 2, 135}, {298, 342, 98, 245}, {408, 452, 99, 355}, {518, 562, 5, 465},
-};
-constexpr int KEY_COUNT = sizeof(KEYS) / sizeof(KEYS[0]);
-constexpr int16_t FIRST_STATE = 911;
-constexpr int16_t PROMPT_Y = 240;
-
-int16_t show_entry_key_help(int16_t x, int16_t hover) {
-  if (hover != 0) return hover;
-  for (int i = 0; i < KEY_COUNT; ++i) {
-    if (x < KEYS[i].x1 || x > KEYS[i].x2) continue;
-    show_mouse_help(KEYS[i].code, KEYS[i].box_x, PROMPT_Y);
-    return static_cast<int16_t>(FIRST_STATE + i);
-  }
-  return hover;
-}
-
-int16_t clear_entry_key_help(int16_t x, int16_t y, int16_t hover) {
-  const int i = hover - FIRST_STATE;
-  if (i < 0 || i >= KEY_COUNT) return hover;
-  if (x >= KEYS[i].x1 && x <= KEYS[i].x2 && y >= 293 && y <= 324) return hover;
-  show_mouse_help(MH_ERASE, KEYS[i].box_x, PROMPT_Y);
-  return 0;
-}
-
-int16_t no_edit_key_help(int16_t, int16_t hover) { return hover; }
-
-int16_t no_edit_key_clear(int16_t, int16_t, int16_t hover) { return hover; }
-
-const PhaseKeyPrompts KEY_PROMPTS = {show_entry_key_help, clear_entry_key_help, no_edit_key_help, no_edit_key_clear};
+const PhaseKeyPrompts KEY_PROMPTS = {KEYS, table_count(KEYS), nullptr, 0};
 
 void hover_bar_keys(EditorCall* call, int16_t x, int16_t y) { editor_hover_phase_keys(call, x, y, &KEY_PROMPTS); }
 
 const EditorScreenRow SCREENS[] = {{nullptr, hover_bar_keys}, PHASE_FIELDS_ROW, DAY_SCREEN_ROW};
 
 const FieldEditorBuild FIELD_EDITOR = {
-    SHARED_BAR_ZONES, table_count(SHARED_BAR_ZONES),
-    SHARED_DIGIT_SCREENS, table_count(SHARED_DIGIT_SCREENS),
-    SCREENS, table_count(SCREENS),
+    .bar_zones = SHARED_BAR_ZONES,
+    .bar_zone_count = table_count(SHARED_BAR_ZONES),
+    .digit_screens = SHARED_DIGIT_SCREENS,
+    .digit_screen_count = table_count(SHARED_DIGIT_SCREENS),
+    .screens = SCREENS,
+    .screen_count = table_count(SCREENS),
+    .ignored_hot_key = 0,
 };
 
 }  // namespace
