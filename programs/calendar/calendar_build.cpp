@@ -1,7 +1,7 @@
-// The builds TORVA9 carries. Until its own builds of the message boxes,
-// the field editor, the prompts, the command bar and the accessory sub-menu
-// are written it carries the shared ones; the field input and the key,
-// list and icon prompts are its own.
+// The builds TORVA9 carries: the expense program's shared builds of the
+// message boxes, the mouse-help dispatcher, the command bar and the
+// accessory sub-menu, and its own field input and key, list and icon
+// prompts.
 #include "programs/calendar/calendar_build.h"
 
 #include "framework/frame/frame.h"
