@@ -90,19 +90,29 @@ int16_t blk_os_read(BlockFile* bf, long offset, void* buffer, long count) {
 
 // A short write is followed by a one-byte write of the next byte: when that
 // succeeds the short write is unexplained (-8), else the system's code stays.
-int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count) {
+int16_t blk_os_write_pieces(BlockFile* bf, long offset, const DosPiece* pieces, int count) {
   if (bf->restore.valid && !bf->restore.writing_mark && offset < bf->restore.size) bf->restore.live_written = true;
-  long n = dos_write_at(bf->os_handle, offset, buffer, count);
+  long total = 0;
+  for (int i = 0; i < count; ++i) total += pieces[i].length;
+  long n = dos_write_pieces_at(bf->os_handle, offset, pieces, count);
   bf->unsynced = true;
-  if (n == count) {
-    if (bf->known_size >= 0 && offset + count > bf->known_size) bf->known_size = offset + count;
+  if (n == total) {
+    if (bf->known_size >= 0 && offset + total > bf->known_size) bf->known_size = offset + total;
     return 0;
   }
   bf->known_size = -1;
   if (n < 0) return engine_fail((int16_t)dos_error);
   int16_t code = (int16_t)dos_error;
-  long one = dos_write_at(bf->os_handle, offset + n, (const uint8_t*)buffer + n, 1);
+  long skip = n;
+  int p = 0;
+  while (skip >= pieces[p].length) skip -= pieces[p++].length;
+  long one = dos_write_at(bf->os_handle, offset + n, (const uint8_t*)pieces[p].data + skip, 1);
   return engine_fail(one == 1 ? BLK_ERR_INTERNAL : code);
+}
+
+int16_t blk_os_write(BlockFile* bf, long offset, const void* buffer, long count) {
+  DosPiece one{buffer, count};
+  return blk_os_write_pieces(bf, offset, &one, 1);
 }
 
 static bool mode_known(const char* mode) {
@@ -111,19 +121,23 @@ static bool mode_known(const char* mode) {
 }
 
 // The header and the buffers share one storage addressed by 16-bit offsets.
-static bool sizes_fit(uint16_t header_size, uint16_t block_size, uint16_t count) {
+// The header and the buffers within 16-bit offsets, as blk_open and a
+// caller's storage have them; a cache rebuilt in storage of its own is
+// bound only by the buffer count.
+static bool sizes_fit(uint16_t header_size, uint16_t block_size, uint16_t count, bool sixteen_bits) {
+  if (!sixteen_bits) return count <= BLK_MAX_BUFFERS;
   return (unsigned long)header_size + (unsigned long)count * block_size < 65536ul;
 }
 
-uint16_t blk_buffers_that_fit(uint16_t header_size, uint16_t block_size, uint16_t least, uint16_t most) {
-  unsigned long room = (65535ul - header_size) / (block_size ? block_size : 1);
+uint16_t blk_buffers_that_fit(uint16_t block_size, uint16_t least, uint16_t most) {
+  unsigned long room = BLK_CACHE_BYTES / (block_size ? block_size : 1);
   unsigned long count = room < most ? room : most;
   return (uint16_t)(count > least ? count : least);
 }
 
 BlockFile* blk_open(const char* path, const char* mode, uint16_t header_size, uint16_t block_size,
                     uint16_t buffer_count) {
-  if (!path || !mode || block_size == 0 || !mode_known(mode) || !sizes_fit(header_size, block_size, buffer_count)) {
+  if (!path || !mode || block_size == 0 || !mode_known(mode) || !sizes_fit(header_size, block_size, buffer_count, true)) {
     engine_fail(ERR_BAD_ARGUMENT);
     return nullptr;
   }
@@ -174,7 +188,8 @@ int16_t blk_close(BlockFile* bf) {
 
 int16_t blk_set_buffering(BlockFile* bf, void* storage, uint16_t block_size, uint16_t buffer_count) {
   if (blk_check_handle(bf) != 0) return -1;
-  if (block_size == 0 || !sizes_fit(bf->header_size, block_size, buffer_count)) return engine_fail(ERR_BAD_ARGUMENT);
+  if (block_size == 0 || !sizes_fit(bf->header_size, block_size, buffer_count, storage != nullptr))
+    return engine_fail(ERR_BAD_ARGUMENT);
   if (blk_sync(bf) != 0) return -1;
   blk_free_buffers(bf);
   bf->state &= (uint16_t)~BLK_CALLER_STORAGE;

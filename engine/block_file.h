@@ -2,10 +2,12 @@
 // written through a small least-recently-used cache, with a free list of
 // released blocks threaded through the blocks themselves.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 constexpr int BLK_SLOTS = 20;
 constexpr int BLK_MAX_BUFFERS = 512;   // the most block buffers of one file (more: 22)
+constexpr unsigned long BLK_CACHE_BYTES = 1ul << 20;   // the buffers' bytes beyond the least count
 
 // Open modes.
 inline constexpr const char* MODE_READ = "r";
@@ -86,6 +88,13 @@ struct BlockFile {
   uint32_t lock_misses;     // blocks missed by the buffers under this lock
   const uint8_t* map;       // read-only view of the file's first map_length bytes, or null
   long map_length;
+  uint16_t taken;           // buffers handed out since the cache was emptied (at most the count)
+  // The held store (block_held.cpp): changed blocks kept out of the file
+  // while flushes are off; block b at (b - 1) x block size.
+  uint8_t* held_data;
+  uint8_t* held_mark;       // 1 for each held block
+  uint32_t held_capacity;   // blocks
+  uint32_t held_count, held_low, held_high;
   bool cache_empty;         // no buffer holds anything since the cache was emptied
   // The spare store: copies of blocks evicted clean (or just written back),
   // equal to the file's bytes, kept for as long as the buffers would keep
@@ -100,9 +109,13 @@ struct BlockFile {
 
 extern BlockFile block_file_table[BLK_SLOTS];
 
-// When false, the flushes that make a change durable are skipped. Only the
-// benchmark and the tests change it; it is true by default.
+// When false, the flushes that make a change durable are skipped, and
+// changed blocks are held in memory until the unlock, a lowering to a read
+// lock or the close. Only the benchmark and the tests change it; it is true
+// by default.
 extern bool blk_sync_enabled;
+// The most bytes of changed blocks held per file (256 MiB; the tests lower it).
+extern size_t blk_held_limit;
 
 BlockFile* blk_open(const char* path, const char* mode, uint16_t header_size, uint16_t block_size,
                     uint16_t buffer_count);
@@ -120,6 +133,10 @@ int16_t blk_get_block(BlockFile* bf, uint32_t block, void* buffer);
 // an unbuffered file).
 const uint8_t* blk_peek_block(BlockFile* bf, uint32_t block);
 int16_t blk_put_block(BlockFile* bf, uint32_t block, const void* buffer);
+// A whole block written from a head of head_length bytes followed by body
+// (the rest of the block), both the caller's.
+int16_t blk_put_block_parts(BlockFile* bf, uint32_t block, const void* head, uint16_t head_length,
+                            const void* body);
 int16_t blk_alloc_block(BlockFile* bf, uint32_t* block);
 int16_t blk_free_block(BlockFile* bf, uint32_t block);
 int16_t blk_sync(BlockFile* bf);
@@ -128,9 +145,9 @@ int16_t blk_set_buffering(BlockFile* bf, void* storage, uint16_t block_size, uin
 int16_t blk_lock(BlockFile* bf, int16_t type, long range_start, long range_length);
 
 // The number of block buffers to use for a file: at least `least` (the
-// caller's minimum, which must fit), and more up to `most` while the header
-// and the buffers stay within the 16-bit storage size.
-uint16_t blk_buffers_that_fit(uint16_t header_size, uint16_t block_size, uint16_t least, uint16_t most);
+// caller's minimum), and more up to `most` while they take at most
+// BLK_CACHE_BYTES. The header's size no longer bounds them.
+uint16_t blk_buffers_that_fit(uint16_t block_size, uint16_t least, uint16_t most);
 
 // For a change flag found at open: *busy when another process holds a write
 // lock (the flag belongs to a change still running); else the cache is

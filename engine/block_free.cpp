@@ -13,6 +13,9 @@
 #include "engine/byte_order.h"
 #include "engine/engine_error.h"
 
+// The zeros of a free block past its link (block sizes are 16-bit).
+static const uint8_t zero_block[65536] = {};
+
 static int16_t free_list_checks(BlockFile* bf) {
   if (!(bf->state & BLK_WRITABLE)) return engine_fail(BLK_ERR_NOT_OPEN);
   if (bf->header_size < 4 || bf->block_size < 4) return engine_fail(BLK_ERR_NO_FREE_LIST);
@@ -34,14 +37,18 @@ int16_t blk_alloc_block(BlockFile* bf, uint32_t* block) {
     return 0;
   }
   if (head >= bf->end_block) return blk_corrupt(head);
-  uint8_t* data = (uint8_t*)malloc(bf->block_size);
-  if (!data) return engine_fail(ERR_NO_MEMORY);
-  int16_t r = blk_get_block(bf, head, data);
-  uint32_t next = r == 0 ? get_u32(data) : 0;
-  bool looks_free = true;
-  for (uint16_t i = 4; r == 0 && i < bf->block_size && looks_free; ++i) looks_free = data[i] == 0;
-  free(data);
-  if (r != 0) return -1;
+  // A buffered file is checked where the cache holds the block.
+  const uint8_t* data = bf->buffer_count > 0 ? blk_peek_block(bf, head) : nullptr;
+  uint8_t* own = nullptr;
+  if (bf->buffer_count == 0) {
+    own = (uint8_t*)malloc(bf->block_size);
+    if (!own) return engine_fail(ERR_NO_MEMORY);
+    if (blk_get_block(bf, head, own) == 0) data = own;
+  }
+  uint32_t next = data ? get_u32(data) : 0;
+  bool looks_free = data && memcmp(data + 4, zero_block, (size_t)bf->block_size - 4) == 0;
+  free(own);
+  if (!data) return -1;
   if (!looks_free || next >= bf->end_block || next == head) return blk_corrupt(head);
   put_u32(link, next);
   if (blk_put_header_field(bf, 0, link, 4) != 0) return -1;
@@ -61,12 +68,7 @@ int16_t blk_free_block(BlockFile* bf, uint32_t block) {
   }
   uint8_t link[4];
   if (blk_get_header_field(bf, 0, link, 4) != 0) return -1;
-  uint8_t* zero = (uint8_t*)calloc(bf->block_size, 1);
-  if (!zero) return engine_fail(ERR_NO_MEMORY);
-  memcpy(zero, link, 4);
-  int16_t r = blk_put_block(bf, block, zero);
-  free(zero);
-  if (r != 0) return -1;
+  if (blk_put_block_parts(bf, block, link, 4, zero_block) != 0) return -1;
   put_u32(link, block);
   if (blk_put_header_field(bf, 0, link, 4) != 0) return -1;
   error_word = 0;

@@ -11,7 +11,8 @@
 // When every block of the file has a slot of its own, a block missed in
 // both levels is read together with its neighbours, one run of them at a
 // time, so that going over a small file costs a few reads instead of one
-// per block. Neighbours held by a buffer are left to the buffer.
+// per block. Neighbours held by a buffer or by the held store are left
+// there.
 #include <cstdlib>
 #include <cstring>
 
@@ -122,7 +123,8 @@ bool blk_spare_fill(BlockFile* bf, uint32_t block) {
   uint32_t whole = n > 0 ? (uint32_t)(n / bf->block_size) : 0;
   for (uint32_t j = 0; j < whole; ++j) {
     uint32_t b = first + j;
-    if (b == block || !blk_buffer_holds(bf, b)) blk_spare_keep(bf, b, run + (size_t)j * bf->block_size);
+    if (b == block || (!blk_buffer_holds(bf, b) && !blk_held_find(bf, b)))
+      blk_spare_keep(bf, b, run + (size_t)j * bf->block_size);
   }
   free(run);
   return block - first < whole;

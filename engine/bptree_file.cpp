@@ -216,7 +216,7 @@ IndexFile* bpt_open(const char* path, const char* mode, int16_t segment_count, c
   if (r == 0) r = bpt_check_segments(ix->header.key_size, segment_count, segments);
   if (r == 0) {
     uint16_t node = bpt_node_size(ix->header.order, ix->header.key_size);
-    r = blk_set_buffering(bf, nullptr, node, blk_buffers_that_fit(BPT_HEADER_SIZE, node, BPT_BUFFERS, BPT_BUFFERS_MOST));
+    r = blk_set_buffering(bf, nullptr, node, blk_buffers_that_fit(node, BPT_BUFFERS, BPT_BUFFERS_MOST));
   }
   if (r == 0) r = alloc_work(ix, segment_count, segments);
   if (r == 0) {

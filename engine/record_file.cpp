@@ -114,7 +114,6 @@ int16_t seq_create(const char* path, uint16_t record_size) {
 
 static void release(RecordFile* rf) {
   free(rf->cursor.data);
-  free(rf->io_buffer);
   memset(rf, 0, sizeof *rf);
 }
 
@@ -159,12 +158,11 @@ RecordFile* seq_open(const char* path, const char* mode) {
   }
   if (r == 0) {
     uint16_t block = (uint16_t)(rf->header.record_size + 8);
-    r = blk_set_buffering(bf, nullptr, block, blk_buffers_that_fit(SEQ_HEADER_SIZE, block, SEQ_BUFFERS, SEQ_BUFFERS_MOST));
+    r = blk_set_buffering(bf, nullptr, block, blk_buffers_that_fit(block, SEQ_BUFFERS, SEQ_BUFFERS_MOST));
   }
   if (r == 0) {
     rf->cursor.data = (uint8_t*)calloc(rf->header.record_size, 1);
-    rf->io_buffer = (uint8_t*)calloc((size_t)rf->header.record_size + 8, 1);
-    if (!rf->cursor.data || !rf->io_buffer) r = engine_fail(ERR_NO_MEMORY);
+    if (!rf->cursor.data) r = engine_fail(ERR_NO_MEMORY);
   }
   if (r == 0) {
     r = seq_reload_header(rf);

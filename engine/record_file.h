@@ -39,7 +39,6 @@ struct RecordFile {
   uint16_t state;
   uint32_t current;
   RecordCursor cursor;
-  uint8_t* io_buffer;      // one record block
   BlkChange change;        // never guarded
   uint32_t walk_steps;     // seq_next steps since the walk started
 };

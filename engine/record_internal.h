@@ -6,7 +6,7 @@
 
 int16_t seq_check_handle(RecordFile* rf);   // 0, or -1 with 22 / -23
 int16_t seq_read_block(RecordFile* rf, uint32_t block);
-int16_t seq_write_block(RecordFile* rf, uint32_t block);
+int16_t seq_write_block(RecordFile* rf, uint32_t block, const void* record);   // the cursor's links, then record
 void seq_clear_cursor_record(RecordFile* rf);
 int16_t seq_write_header(RecordFile* rf);   // header bytes 4..19 from the copy
 int16_t seq_reload_header(RecordFile* rf);

@@ -13,22 +13,22 @@
 #include "engine/record_internal.h"
 
 int16_t seq_read_block(RecordFile* rf, uint32_t block) {
-  uint16_t size = rf->header.record_size;
-  if (blk_get_block(rf->block_file, block, rf->io_buffer) != 0) return -1;
-  uint32_t next = get_u32(rf->io_buffer), previous = get_u32(rf->io_buffer + 4);
+  const uint8_t* b = blk_peek_block(rf->block_file, block);
+  if (!b) return -1;
+  uint32_t next = get_u32(b), previous = get_u32(b + 4);
   uint32_t end = rf->block_file->end_block;
   if (next >= end || previous >= end || next == block || previous == block) return seq_corrupt(block);
   rf->cursor.next = next;
   rf->cursor.previous = previous;
-  memcpy(rf->cursor.data, rf->io_buffer + 8, size);
+  memcpy(rf->cursor.data, b + 8, rf->header.record_size);
   return 0;
 }
 
-int16_t seq_write_block(RecordFile* rf, uint32_t block) {
-  put_u32(rf->io_buffer, rf->cursor.next);
-  put_u32(rf->io_buffer + 4, rf->cursor.previous);
-  memcpy(rf->io_buffer + 8, rf->cursor.data, rf->header.record_size);
-  return blk_put_block(rf->block_file, block, rf->io_buffer);
+int16_t seq_write_block(RecordFile* rf, uint32_t block, const void* record) {
+  uint8_t links[8];
+  put_u32(links, rf->cursor.next);
+  put_u32(links + 4, rf->cursor.previous);
+  return blk_put_block_parts(rf->block_file, block, links, 8, record);
 }
 
 static int16_t put_link(RecordFile* rf, uint32_t block, uint16_t offset, uint32_t value) {
@@ -61,7 +61,7 @@ int16_t seq_insert(RecordFile* rf, const void* record) {
   memcpy(rf->cursor.data, record, rf->header.record_size);
   rf->current = position;
   rf->walk_steps = 0;
-  int16_t r = seq_write_block(rf, position);
+  int16_t r = seq_write_block(rf, position, record);
   if (r == 0) {
     ++rf->header.count;
     if (next == 0) rf->header.last = position;

@@ -38,7 +38,9 @@ int dos_sync(int handle);                            // data reaches the disk
 // A read-only shared view of the first length bytes of an open file, or
 // nullptr; it must be dropped before the file can be shortened.
 const void* dos_map_read(int handle, long length);
-void dos_unmap(const void* view, long length);
+// Zeroed memory of length bytes whose pages are taken only where written.
+void* dos_map_zero(long length);
+void dos_unmap(const void* view, long length);   // either kind
 long dos_size(int handle);
 int dos_truncate(int handle, long size);           // the file ends at size bytes
 

@@ -1,6 +1,7 @@
 // Read-only views of open files: the whole file mapped shared, so that reads
 // of it become copies from memory. The caller keeps a view only while the
-// file cannot shrink beneath it.
+// file cannot shrink beneath it. Also zeroed memory whose pages are only
+// taken where they are first written.
 #include <sys/mman.h>
 
 #include <cerrno>
@@ -18,6 +19,19 @@ const void* dos_map_read(int handle, long length) {
     return nullptr;
   }
   return view;
+}
+
+void* dos_map_zero(long length) {
+  if (length <= 0) {
+    dos_error = DOS_EINVAL;
+    return nullptr;
+  }
+  void* area = mmap(nullptr, (size_t)length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (area == MAP_FAILED) {
+    dos_error = DOS_ENOSPC;
+    return nullptr;
+  }
+  return area;
 }
 
 void dos_unmap(const void* view, long length) {

@@ -34,15 +34,20 @@ struct CacheCase {
   unsigned seed;
   uint16_t block_size;
   uint32_t blocks;   // more than the spare store has slots for at 4096-byte blocks
+  size_t held_bytes; // with flushes off: the held store's limit, smaller than the file; 0 flushes on
 };
 
 class SpareStoreTest : public ::testing::TestWithParam<CacheCase> {};
 
 // Every read returns what the model says the file holds, whatever was
-// evicted, kept aside, read with its neighbours or changed by another
+// evicted, kept aside, held, read with its neighbours or changed by another
 // writer while the handle was unlocked.
 TEST_P(SpareStoreTest, ReadsMatchTheModel) {
   TestDir dir;
+  bool sync = blk_sync_enabled;
+  size_t limit = blk_held_limit;
+  blk_sync_enabled = GetParam().held_bytes == 0;
+  if (GetParam().held_bytes) blk_held_limit = GetParam().held_bytes;
   const uint16_t BLOCK = GetParam().block_size;
   const uint32_t BLOCKS = GetParam().blocks;
   std::mt19937 rng(GetParam().seed);
@@ -84,12 +89,16 @@ TEST_P(SpareStoreTest, ReadsMatchTheModel) {
     }
   }
   ASSERT_EQ(blk_close(bf), 0);
+  blk_held_limit = limit;
+  blk_sync_enabled = sync;
   EXPECT_EQ(read_file_bytes("S.DAT"), model);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffers, SpareStoreTest,
-                         ::testing::Values(CacheCase{1, 1, 16, 60}, CacheCase{3, 2, 16, 60}, CacheCase{7, 3, 16, 60},
-                                           CacheCase{80, 4, 16, 60}, CacheCase{3, 5, 4096, 520}));
+                         ::testing::Values(CacheCase{1, 1, 16, 60, 0}, CacheCase{3, 2, 16, 60, 0},
+                                           CacheCase{7, 3, 16, 60, 0}, CacheCase{80, 4, 16, 60, 0},
+                                           CacheCase{3, 5, 4096, 520, 0}, CacheCase{3, 6, 16, 60, 16 * 40},
+                                           CacheCase{1, 7, 16, 60, 16 * 20}, CacheCase{3, 8, 4096, 520, 4096 * 300}));
 
 // A large file is read through a map once the cache has missed often enough
 // under one lock. The map sees this handle's own writes, and no read after
