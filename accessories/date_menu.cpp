@@ -149,10 +149,10 @@ void hover(MenuRun& run, int16_t x, int16_t y) {
       return;
     }
   }
-  if (program_number == PROGRAM_EXPENSE)
-    run.header_state = hover_date_menu_icons(x, y, run.header_state);
-  else
-    run.header_state = hover_header_icons(x, y, run.header_state);
+  // A hook that has nothing to show gives -1: no prompt is shown then.
+  int16_t state = program_number == PROGRAM_EXPENSE ? hover_date_menu_icons(x, y, run.header_state)
+                                                    : hover_header_icons(x, y, run.header_state);
+  run.header_state = state > 0 ? state : 0;
 }
 
 // A left click counts when its release is reported, where the button went up.

@@ -177,18 +177,24 @@ TEST(DateMenu, MouseHelpPromptsRestoreThePicture) {
       "move 100 200\nwait 1\nmove 620 200\nwait 1\n"
       "move 500 200\nwait 1\nmove 620 200\nwait 1\n"
       "move 230 310\nwait 1\nmove 620 200\nwait 1\n"
-      "move 380 310\nwait 1\nmove 620 200\nwait 1\n";
-  accessory_test::start("key B\n" + moves + "key ESC\n");
-  mouse_help_on = 1;
-  run_date_menu();
-  const std::vector<uint8_t> hovered = frame_test::page_copy(0);
-  for (const char* line : {"Click Left Mouse Button", "G, H, I, J, K, or L", "Day# ", "EXIT "}) {
-    EXPECT_GE(count_logged(line), 1) << line;
+      "move 380 310\nwait 1\nmove 620 200\nwait 1\n"
+      "move 590 60\nwait 1\nmove 620 200\nwait 1\n";
+  // The expense program's header prompts come from its hook, which here
+  // has nothing to show.
+  for (int16_t program : {PROGRAM_CALENDAR, PROGRAM_EXPENSE}) {
+    accessory_test::start("key B\n" + moves + "key ESC\n", program);
+    mouse_help_on = 1;
+    run_date_menu();
+    const std::vector<uint8_t> hovered = frame_test::page_copy(0);
+    for (const char* line : {"Click Left Mouse Button", "G, H, I, J, K, or L", "Day# ", "EXIT "}) {
+      EXPECT_GE(count_logged(line), 1) << line;
+    }
+    EXPECT_EQ(count_logged("Turns Mouse Help") >= 1, program == PROGRAM_CALENDAR);
+    accessory_test::start("key B\nkey ESC\n", program);
+    mouse_help_on = 1;
+    run_date_menu();
+    EXPECT_TRUE(forms_test::region_equal(hovered, frame_test::page_copy(0), 0, 0, 639, 349)) << program;
   }
-  accessory_test::start("key B\nkey ESC\n");
-  mouse_help_on = 1;
-  run_date_menu();
-  EXPECT_TRUE(forms_test::region_equal(hovered, frame_test::page_copy(0), 0, 0, 639, 349));
 }
 
 }  // namespace
