@@ -14,14 +14,11 @@
 
 namespace {
 
-const int16_t SHOWN_X[] = {25, 75, 125};
-const int16_t HIDDEN_X[] = {158, 300, 442};
 const int16_t KEYCON_HIGH[] = {27, 22, 17};
 
 void draw_icon_highlighted(int16_t k) {
-  const int16_t hidden = keycon_display == KEYCONS_HIDDEN;
-  const int16_t x = hidden ? HIDDEN_X[k - 1] : SHOWN_X[k - 1];
-  const int16_t y = hidden ? 305 : 45;
+  int16_t x, y;
+  accessory_icon_place(k, &x, &y);
   if (icon_keycon_flags[k] == 1) {
     draw_keycon(KEYCON_HIGH[k - 1], x, y);
   } else if (k == 1) {
@@ -92,12 +89,22 @@ void editor_open_accessory(EditorCall* call, int16_t k) {
   for (int16_t i = 1; i <= 3; ++i) {
     if (accessory_done[i - 1] != 1 || accessory_active[i - 1] != 1 || !call->opened[i - 1]) continue;
     call->opened[i - 1] = 0;
-    screen_stash(static_cast<int16_t>(i - 1), 2);
+    const bool kept = screen_stash(static_cast<int16_t>(i - 1), 2) == 0;
     put_back_run_state(&call->saved[i - 1]);
     if (i == 1) tickler_date_moved = 0;
     if (i == 2) calendar_date_moved = 0;
     accessory_active[i - 1] = 0;
-    redraw_form_header(keycon_display, keycon_display != call->saved_keycon_display ? 0 : k);
+    // A day screen whose picture was not kept (the day programs open their
+    // accessories without a store) is drawn again, so that nothing of the
+    // accessory stays on it.
+    if (!kept && is_day_screen()) {
+      redraw_day_screen();
+      if (editor_text_length() > 0) editor_redraw_line(call);
+    }
+    const bool whole = !kept || keycon_display != call->saved_keycon_display;
+    redraw_form_header(keycon_display, whole ? 0 : k);
+    // The day screens' header redraw leaves their accessory icons alone.
+    if (is_day_screen()) draw_accessory_icon(i);
   }
   show_mouse();
 }

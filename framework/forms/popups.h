@@ -12,6 +12,21 @@ void phone_popup();
 // normal state.
 void draw_accessory_icon_picture(int16_t icon, int16_t x, int16_t y);
 
+// The place of accessory icon 1..3 on the current screen. The forms' places
+// (keycons shown / hidden): tickler (25, 45) / (158, 305), calendar
+// (75, 45) / (300, 305), dialer (125, 45) / (442, 305); on the calendar and
+// tickler day screens, while the keycons are shown, the other accessory
+// stands at (105, 45) and the dialer at (155, 45).
+void accessory_icon_place(int16_t icon, int16_t* x, int16_t* y);
+// Icon 1..3 at its place in its normal state, as keycon or picture by its
+// icon_keycon_flags word.
+void draw_accessory_icon(int16_t icon);
+
+// The calendar or tickler day screen drawn again from the page in memory,
+// after an accessory opened over it could not keep the screen. Defined with
+// the day screens.
+void redraw_day_screen();
+
 // Draws accessory `which` (1 tickler, 2 calendar, 3 dialer) in its normal
 // state after an opening was refused.
 void draw_accessory_icons(int16_t which);

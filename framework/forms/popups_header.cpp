@@ -3,9 +3,8 @@
 // picture and its keycon (the key cap of its hot key), and the icon drawn
 // again after an opening was refused.
 //
-// Places (keycons shown / hidden): tickler (25, 45) / (158, 305), calendar
-// (75, 45) / (300, 305), dialer (125, 45) / (442, 305); the day screens'
-// event-transfer button at (15, 45).
+// Places: see accessory_icon_place; the day screens' event-transfer button
+// at (15, 45).
 #include "framework/forms/popups.h"
 
 #include "framework/frame/codes.h"
@@ -23,26 +22,28 @@ namespace {
 constexpr int16_t SHOWN_X[4] = {0, 25, 75, 125};
 constexpr int16_t HIDDEN_X[4] = {0, 158, 300, 442};
 constexpr int16_t KEYCON_OF[5] = {0, 25, 20, 15, 30};
+constexpr int16_t DAY_OTHER_X = 105;    // a day screen's other accessory, keycons shown
+constexpr int16_t DAY_DIALER_X = 155;
 
 bool prospect_screen() { return is_phase_screen() && phase_of_screen() == 0; }
 
-void icon_place(int16_t icon, int16_t* x, int16_t* y) {
+}  // namespace
+
+void accessory_icon_place(int16_t icon, int16_t* x, int16_t* y) {
   const int16_t hidden = keycon_display == KEYCONS_HIDDEN;
   *x = hidden ? HIDDEN_X[icon] : SHOWN_X[icon];
   *y = hidden ? 305 : 45;
+  if (!hidden && is_day_screen()) *x = icon == 3 ? DAY_DIALER_X : DAY_OTHER_X;
 }
 
-// Icon 1..3 at its place, as keycon or picture by its icon_keycon_flags word.
-void draw_header_icon(int16_t icon) {
+void draw_accessory_icon(int16_t icon) {
   int16_t x, y;
-  icon_place(icon, &x, &y);
+  accessory_icon_place(icon, &x, &y);
   if (icon_keycon_flags[icon] == 1)
     draw_keycon(KEYCON_OF[icon], x, y);
   else
     draw_accessory_icon_picture(icon, x, y);
 }
-
-}  // namespace
 
 void draw_accessory_icon_picture(int16_t icon, int16_t x, int16_t y) {
   if (icon == 1)
@@ -57,7 +58,7 @@ void draw_accessory_icons(int16_t which) {
   show_db_error(250);
   if (which < 1 || which > 3) return;
   hide_mouse();
-  draw_header_icon(which);
+  draw_accessory_icon(which);
   show_mouse();
 }
 
@@ -88,7 +89,7 @@ void shared_redraw_form_header(int16_t layout, int16_t part) {
   }
   if (!day_program) {
     for (int16_t icon = 1; icon <= 3; ++icon)
-      if (part == 0 || part == icon) draw_header_icon(icon);
+      if (part == 0 || part == icon) draw_accessory_icon(icon);
   }
   show_mouse();
 }
@@ -97,7 +98,7 @@ int16_t shared_toggle_header_icon(int16_t shown, int16_t icon) {
   if ((shown != 0 && shown != 1) || icon < 1 || icon > 4) return shown;
   hide_mouse();
   int16_t x = 15, y = 45;
-  if (icon <= 3) icon_place(icon, &x, &y);
+  if (icon <= 3) accessory_icon_place(icon, &x, &y);
   if (shown == 0) {
     draw_keycon(KEYCON_OF[icon], x, y);
   } else if (icon == 4) {

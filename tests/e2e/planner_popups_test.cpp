@@ -3,6 +3,8 @@
 // before it opened and the editor goes on in the same field with the text
 // typed before the opening, whichever store keeps the screen; without a
 // store nothing opens.
+#include <png.h>
+
 #include "tests/e2e/planner_run.h"
 
 namespace {
@@ -36,6 +38,20 @@ void expect_form_back(const PlannerDir& d) {
   EXPECT_EQ(record_item(records[0], PROSPECT, 1), "HalfDone");
 }
 
+// The RGB pixels of a rectangle of a snapshot (empty when it cannot be read).
+std::vector<uint8_t> snapshot_part(const fs::path& path, int x1, int y1, int x2, int y2) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  std::vector<uint8_t> part;
+  for (int y = y1; y <= y2; ++y)
+    part.insert(part.end(), rgb.begin() + (y * 640 + x1) * 3, rgb.begin() + (y * 640 + x2 + 1) * 3);
+  return part;
+}
+
 const OpenCase PHONE_CASES[] = {
     {"F5, Esc on the list", "key F5\n", "key ESC\n"},
     {"icon, Esc on the list", "click 145 59\n", "key ESC\n"},
@@ -51,6 +67,62 @@ TEST(PlannerPopups, PhoneDialerLeftWithEsc) {
     expect_form_back(d);
     EXPECT_TRUE(d.shown_containing("Select Name Menu"));
   }
+}
+
+TEST(PlannerPopups, CalendarAndTicklerLeftWithEsc) {
+  const OpenCase cases[] = {
+      {"F11", "key F11\n", "key ESC\n"},
+      {"calendar icon", "click 95 59\n", "key ESC\n"},
+      {"F12", "key F12\n", "key ESC\n"},
+      {"tickler icon", "click 45 59\n", "key ESC\n"},
+      {"F11, today's page, Esc twice", "key F11\n", "key 1\nkey ESC\nkey ESC\n"},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlannerDir d;
+    open_over_form(d, c);
+    expect_form_back(d);
+    EXPECT_TRUE(d.shown_containing("Main Menu"));
+  }
+}
+
+// The calendar's day page, the tickler opened from it and closed, then the
+// calendar closed: each close gives back the screen under that accessory.
+TEST(PlannerPopups, TicklerInsideTheCalendar) {
+  for (const char* store : {"TORVA_XMS_KB=16384", "TORVA_XMS_KB=0"}) {
+    SCOPED_TRACE(store);
+    PlannerDir d;
+    open_over_form(d,
+                   {"nested", "key F11\nkey 1\nsnap day.png\nkey F12\n",
+                    "snap tickler.png\nkey ESC\nsnap day_again.png\nkey ESC\nkey ESC\n"},
+                   {store});
+    expect_form_back(d);
+    EXPECT_TRUE(d.shown_containing("Activity Tickler  Main Menu"));
+    EXPECT_FALSE(d.read("day.png") == d.read("tickler.png"));
+    EXPECT_TRUE(d.read("day.png") == d.read("day_again.png"));
+    if (fs::exists(d.dir / "VIDEOBUF")) EXPECT_TRUE(fs::is_empty(d.dir / "VIDEOBUF"));
+  }
+}
+
+// A right click turns the dialer's icon into its keycon; it stays so over
+// the openings and closings of the pop-ups and the header's redraws, while
+// the other icons keep their pictures.
+TEST(PlannerPopups, AToggledIconStaysToggled) {
+  PlannerDir d;
+  open_over_form(d,
+                 {"toggles", "snap plain.png\nrclick 145 59\nwait 1\nsnap toggled.png\nkey F11\nkey ESC\n",
+                  "snap calendar.png\nkey F5\nkey ESC\nsnap dialer.png\nclick 545 59\nwait 1\nsnap hidden.png\n"
+                  "click 600 319\nwait 1\nsnap shown.png\nkey F12\nkey ESC\n"});
+  const fs::path dir = d.dir;
+  auto icons = [&dir](const char* name) { return snapshot_part(dir / (std::string(name) + ".png"), 20, 45, 170, 73); };
+  ASSERT_FALSE(icons("toggled").empty());
+  EXPECT_NE(icons("toggled"), icons("plain"));
+  EXPECT_EQ(icons("calendar"), icons("toggled"));
+  EXPECT_EQ(icons("dialer"), icons("toggled"));
+  EXPECT_EQ(icons("shown"), icons("toggled"));
+  EXPECT_EQ(icons("after"), icons("toggled"));
+  // Hidden keycons: the dialer's keycon at its place in the bottom row.
+  EXPECT_EQ(snapshot_part(dir / "hidden.png", 442, 305, 482, 333), snapshot_part(dir / "toggled.png", 125, 45, 165, 73));
 }
 
 TEST(PlannerPopups, DiskStoreServesAndLeavesNoFiles) {

@@ -123,38 +123,49 @@ TEST(FieldEditorClicks, PrinterIconIsNothingOnAnEntryScreen) {
 
 // The accessory hot keys draw the accessory's icon highlighted and open it,
 // unless it is open already or the program is that accessory itself.
-TEST(FieldEditorAccessories, HotKeysAndIconsAreRecognised) {
+// True when a text drawn holds the piece.
+bool drawn_containing(const std::string& piece) {
+  for (const std::string& t : frame_test::logged_texts())
+    if (t.find(piece) != std::string::npos) return true;
+  return false;
+}
+
+TEST(FieldEditorAccessories, HotKeysAndIconsOpenTheirAccessories) {
   struct Case {
     const char* script;
     int16_t program;
     int16_t active_calendar;
-    int x, y;            // a pixel of the icon's background, -1 for none
-    int highlighted;     // its colour when highlighted
-    const char* shown;   // a text the accessory draws, or nullptr
+    const char* shown;   // a text the accessory draws, nullptr when none opens
   } cases[] = {
-      {"key F11\nkey ESC\n", 9, 0, 77, 47, 12, nullptr},
-      {"key F12\nkey ESC\n", 9, 0, 27, 47, 5, nullptr},
-      {"click 90 60\nkey ESC\n", 9, 0, 77, 47, 12, nullptr},
-      {"key F11\nkey ESC\n", 9, 1, 77, 47, -1, nullptr},
-      {"key F11\nkey ESC\n", 7, 0, 77, 47, -1, nullptr},
+      {"key F11\nkey ESC\nkey ESC\n", 9, 0, "Calendar  Main Menu"},
+      {"key F12\nkey ESC\nkey ESC\n", 9, 0, "Activity Tickler  Main Menu"},
+      {"click 90 60\nkey ESC\nkey ESC\n", 9, 0, "Calendar  Main Menu"},
+      {"click 40 60\nkey ESC\nkey ESC\n", 9, 0, "Activity Tickler  Main Menu"},
       // The dialer opens over the form: without PHONE.TDB it says so.
-      {"key F5\nkey SPACE\nkey ESC\n", 9, 0, -1, -1, 0, "Names"},
-      {"click 140 60\nkey SPACE\nkey ESC\n", 9, 0, -1, -1, 0, "Names"},
+      {"key F5\nkey SPACE\nkey ESC\n", 9, 0, "Names"},
+      {"click 140 60\nkey SPACE\nkey ESC\n", 9, 0, "Names"},
+      // An accessory that is open already, or the program's own, opens not.
+      {"key F11\nkey ESC\n", 9, 1, nullptr},
+      {"key F11\nkey ESC\n", 7, 0, nullptr},
+      {"key F12\nkey ESC\n", 8, 0, nullptr},
   };
   for (const auto& c : cases) {
     forms_test::start(c.script);
     forms_test::reset_form_state(912);
     program_number = c.program;
     accessory_active[1] = c.active_calendar;
+    frame_test::paint_pattern(0);
+    const std::vector<uint8_t> before = frame_test::page_copy(0);
     edit_field(25, 104, 122, 396);
     EXPECT_EQ(command_key, 27) << c.script;
     EXPECT_EQ(program_number, c.program) << c.script;
-    if (c.shown) EXPECT_TRUE(frame_test::logged(c.shown)) << c.script;
-    if (c.x < 0) continue;
-    if (c.highlighted >= 0)
-      EXPECT_EQ(forms_test::pixel(c.x, c.y), c.highlighted) << c.script;
-    else
-      EXPECT_EQ(forms_test::pixel(c.x, c.y), 15) << c.script << " program " << c.program;
+    EXPECT_EQ(screen_code, 912) << c.script;
+    if (c.shown) {
+      EXPECT_TRUE(drawn_containing(c.shown)) << c.script;
+    } else {
+      EXPECT_TRUE(forms_test::region_equal(before, frame_test::page_copy(0), 0, 40, 639, 75)) << c.script;
+      EXPECT_FALSE(drawn_containing("Main Menu")) << c.script;
+    }
   }
 }
 
