@@ -100,7 +100,7 @@ TEST(PlannerPopups, TicklerInsideTheCalendar) {
     EXPECT_TRUE(d.shown_containing("Activity Tickler  Main Menu"));
     EXPECT_FALSE(d.read("day.png") == d.read("tickler.png"));
     EXPECT_TRUE(d.read("day.png") == d.read("day_again.png"));
-    if (fs::exists(d.dir / "VIDEOBUF")) EXPECT_TRUE(fs::is_empty(d.dir / "VIDEOBUF"));
+    EXPECT_FALSE(fs::exists(d.dir / "VIDEOBUF"));
   }
 }
 
@@ -125,12 +125,18 @@ TEST(PlannerPopups, AToggledIconStaysToggled) {
   EXPECT_EQ(snapshot_part(dir / "hidden.png", 442, 305, 482, 333), snapshot_part(dir / "toggled.png", 125, 45, 165, 73));
 }
 
+// Without XMS only the disk store can keep the screen: the dialer opens and
+// the form comes back, and of VIDEOBUF only what was there before is left.
 TEST(PlannerPopups, DiskStoreServesAndLeavesNoFiles) {
   PlannerDir d;
+  fs::create_directory(d.dir / "VIDEOBUF");
+  torva_test::write_file(d.dir / "VIDEOBUF" / "KEEP.TXT", "the user's");
   open_over_form(d, PHONE_CASES[2], {"TORVA_XMS_KB=0"});
   expect_form_back(d);
   EXPECT_TRUE(d.shown_containing("Select Name Menu"));
-  if (fs::exists(d.dir / "VIDEOBUF")) EXPECT_TRUE(fs::is_empty(d.dir / "VIDEOBUF"));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(d.dir / "VIDEOBUF")) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"KEEP.TXT"});
 }
 
 TEST(PlannerPopups, NoStoreNothingOpens) {
