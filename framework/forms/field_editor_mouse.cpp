@@ -133,12 +133,13 @@ int16_t editor_click_header(EditorCall* call, int16_t x, int16_t y) {
     }
     return ZONE_HANDLED;
   }
-  if (program_number != PROGRAM_CALENDAR && program_number != PROGRAM_TICKLER) {
-    const int16_t k = accessory_icon_under(x, y);
-    if (k != 0) {
-      editor_open_accessory(call, k);
-      return ZONE_HANDLED;
-    }
+  // The accessory whose hot key the build ignores is not opened by its
+  // icon either.
+  static const uint8_t HOT_KEYS[] = {KEY_F12, KEY_F11, KEY_F5};
+  const int16_t k = accessory_icon_under(x, y);
+  if (k != 0 && call->build->ignored_hot_key != HOT_KEYS[k - 1]) {
+    editor_open_accessory(call, k);
+    return ZONE_HANDLED;
   }
   return ZONE_MISSED;
 }

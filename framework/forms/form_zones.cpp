@@ -2,6 +2,7 @@
 // planner's phase-screen fields, and the field picks of the phase screens.
 // The day screens' zones and the event pick are in day_zones.cpp.
 #include "framework/forms/form_zones.h"
+#include "framework/forms/popups.h"
 
 #include "framework/forms/zones.h"
 #include "framework/frame/mouse_driver.h"
@@ -146,16 +147,16 @@ int16_t row_by_y(int16_t y, int16_t rows, int16_t y0, int16_t step) {
   return 0;
 }
 
-// The accessory icons of the header, with the keycons shown and hidden.
-const Zone accessory_icons_shown[] = {{25, 45, 65, 73}, {75, 45, 115, 73}, {125, 45, 165, 73}};
-const Zone accessory_icons_hidden[] = {{158, 305, 198, 333}, {300, 305, 340, 333}, {442, 305, 482, 333}};
-
 }  // namespace
 
 int16_t accessory_icon_under(int16_t x, int16_t y) {
-  const Zone* icons = keycon_display == KEYCONS_HIDDEN ? accessory_icons_hidden : accessory_icons_shown;
-  for (int16_t k = 0; k < 3; ++k)
-    if (zone_holds(icons[k], x, y)) return static_cast<int16_t>(k + 1);
+  for (int16_t k = 1; k <= 3; ++k) {
+    // The accessory of the screen's own program has no icon there.
+    if ((k == 1 && program_number == PROGRAM_TICKLER) || (k == 2 && program_number == PROGRAM_CALENDAR)) continue;
+    int16_t x0, y0;
+    accessory_icon_place(k, &x0, &y0);
+    if (zone_holds({x0, y0, static_cast<int16_t>(x0 + 40), static_cast<int16_t>(y0 + 28)}, x, y)) return k;
+  }
   return 0;
 }
 

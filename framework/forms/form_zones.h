@@ -13,8 +13,9 @@ int16_t hover_editor_icons(int16_t x, int16_t y, int16_t hover);
 // routine.
 void click_editor_icons(int16_t x, int16_t y);
 
-// The accessory icon of the form header under the pointer (1 tickler, 2
-// calendar, 3 phone dialer), in the layout of keycon_display; 0 none.
+// The accessory icon of the header under the pointer (1 tickler, 2
+// calendar, 3 phone dialer), at its place on the current screen in the
+// layout of keycon_display (accessory_icon_place); 0 none.
 int16_t accessory_icon_under(int16_t x, int16_t y);
 
 // Day-screen prompts (screen codes 711, 712, 811, 812); the new hover code.

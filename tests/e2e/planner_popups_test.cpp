@@ -89,13 +89,21 @@ TEST(PlannerPopups, CalendarAndTicklerLeftWithEsc) {
 // The calendar's day page, the tickler opened from it and closed, then the
 // calendar closed: each close gives back the screen under that accessory.
 TEST(PlannerPopups, TicklerInsideTheCalendar) {
-  for (const char* store : {"TORVA_XMS_KB=16384", "TORVA_XMS_KB=0"}) {
-    SCOPED_TRACE(store);
+  struct Case {
+    const char* open_tickler;   // on the calendar's day page, whose tickler icon stands at (105, 45)
+    const char* store;
+  } cases[] = {
+      {"key F12\n", "TORVA_XMS_KB=16384"},
+      {"key F12\n", "TORVA_XMS_KB=0"},
+      {"click 125 59\n", "TORVA_XMS_KB=16384"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.open_tickler) + c.store);
     PlannerDir d;
     open_over_form(d,
-                   {"nested", "key F11\nkey 1\nsnap day.png\nkey F12\n",
+                   {"nested", (std::string("key F11\nkey 1\nsnap day.png\n") + c.open_tickler).c_str(),
                     "snap tickler.png\nkey ESC\nsnap day_again.png\nkey ESC\nkey ESC\n"},
-                   {store});
+                   {c.store});
     expect_form_back(d);
     EXPECT_TRUE(d.shown_containing("Activity Tickler  Main Menu"));
     EXPECT_FALSE(d.read("day.png") == d.read("tickler.png"));
