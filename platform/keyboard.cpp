@@ -57,6 +57,13 @@ int kbd_read() {
   return byte;
 }
 
+int kbd_peek(int at) {
+  platform_init();
+  backend_poll();
+  if (at < 0 || at >= key_buffer.count) return -1;
+  return key_buffer.bytes[(key_buffer.head + at) % KEY_BUFFER_SIZE];
+}
+
 void kbd_flush() {
   key_buffer.head = 0;
   key_buffer.count = 0;

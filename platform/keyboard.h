@@ -6,4 +6,5 @@
 
 int kbd_hit();           // 1 when a key byte waits
 int kbd_read();          // waits for and returns the next byte (0..255)
+int kbd_peek(int at);    // the waiting byte `at` places ahead, without taking it; -1 none
 void kbd_flush();        // drops every waiting byte

@@ -7,6 +7,9 @@
 
 // ---- Screen codes ----
 constexpr int16_t SCREEN_LIST = 99;                // the select lists
+constexpr int16_t SCREEN_EXPENSE_ENTRY = 611;      // the expense form, a new day
+constexpr int16_t SCREEN_EXPENSE_REVIEW = 612;     // ... a stored day, edited or printed
+constexpr int16_t SCREEN_EXPENSE_INFO = 699;       // the expense report's personal information
 constexpr int16_t SCREEN_CALENDAR_ENTRY = 711;     // the calendar's day screen, a new page
 constexpr int16_t SCREEN_CALENDAR_REVIEW = 712;    // ... a stored page, changed or printed
 constexpr int16_t SCREEN_TICKLER_ENTRY = 811;      // the tickler's day screen, a new page

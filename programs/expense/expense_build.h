@@ -7,6 +7,11 @@
 
 extern const ProgramBuild expense_build;
 
+// Its build of the field input (expense_input.cpp).
+struct FieldEditorBuild;
+extern const FieldEditorBuild expense_field_editor;
+int16_t expense_edit_field(int16_t max_chars, int16_t x, int16_t y, int16_t x_right);
+
 // The start-up sequence and the decoding of the argument vector; never
 // returns.
 [[noreturn]] void expense_main(int argc, char** argv);
