@@ -12,6 +12,9 @@
 
 namespace {
 
+// The shared rows with the painter of the date-range messages 420 to 425.
+const MessageCatalogue expense_program_messages = {expense_message_tables, 2, draw_date_range_error_text};
+
 const ProgramHooks expense_hooks = {
     .mark_days_with_records = mark_expense_days,
     .take_range_date = take_expense_range_date,
@@ -30,7 +33,12 @@ const ProgramHooks expense_hooks = {
 
 const ProgramBuild expense_build = {
     .name = "TORVA8",
-    .messages = EXPENSE_MESSAGES,
+    .messages = {.catalogue = &expense_program_messages,
+                 .db_errors = &expense_db_errors,
+                 .show_message = shared_show_message,
+                 .show_db_error = shared_show_db_error,
+                 .show_db_missing = shared_show_db_missing,
+                 .show_start_message = expense_show_start_message},
     .field_editor = {.table = &expense_field_editor,
                      .edit_field = expense_edit_field,
                      .hover_editor_icons = shared_hover_editor_icons,

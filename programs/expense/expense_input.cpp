@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "framework/forms/field_editor_table.h"
-#include "framework/forms/form_date.h"
+#include "accessories/form_date.h"
 #include "framework/forms/form_zones.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/params.h"

@@ -45,10 +45,10 @@ bool ended_as_enter() { return field_entry_state == 0 && (field_exit_code == EXI
 // The rate prompt; false when it was left by another key.
 bool ask_rate() {
   show_start_message(MSG_RATE);
+  // The rate is typed afresh: two digits fill the box.
   std::memset(field_buffer, 0, sizeof field_buffer);
-  std::memcpy(field_buffer, expense_record.rate, 2);
   draw_prompt_box(304, 180, 335, 194, field_buffer);
-  run_mode = RUN_MODE_EDIT;
+  run_mode = RUN_MODE_NEW;
   field_entry_state = 1;
   edit_field(2, 306, 181, 333);
   if (!ended_as_enter() && std::strlen(field_buffer) < 2) {

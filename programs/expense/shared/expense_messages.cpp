@@ -98,7 +98,6 @@ const MessageRow rows[] = {
 };
 
 const MessageTable own_rows = {rows, static_cast<int>(sizeof rows / sizeof rows[0])};
-const MessageTable tables[] = {own_rows, framework_message_rows};
 
 const DbName databases[] = {
     {3, "Orders & Quotes"}, {4, "Sales Forecaster"}, {5, "Sales Call Report"}, {6, "Expense Report"},
@@ -130,7 +129,8 @@ constexpr int count_of(const auto& table) { return static_cast<int>(sizeof table
 
 }  // namespace
 
-const MessageCatalogue expense_messages = {tables, 2};
+const MessageTable expense_message_tables[2] = {own_rows, framework_message_rows};
+const MessageCatalogue expense_messages = {expense_message_tables, 2};
 const DbErrorBuild expense_db_errors = {databases, count_of(databases), specials, count_of(specials),
                                         missing,   count_of(missing),   &framework_db_errors};
 const StartMessageBuild expense_start_messages = {programs, count_of(programs), true};

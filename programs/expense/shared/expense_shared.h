@@ -13,6 +13,9 @@
 #include "framework/windows/message_table.h"
 
 // ---- Message boxes ----
+// The rows of the build in search order; the expense program itself pairs
+// them with its date-range painter.
+extern const MessageTable expense_message_tables[2];
 extern const MessageCatalogue expense_messages;
 extern const DbErrorBuild expense_db_errors;
 extern const StartMessageBuild expense_start_messages;
