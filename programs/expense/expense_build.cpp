@@ -10,8 +10,6 @@
 #include "programs/expense/expense.h"
 #include "programs/expense/shared/expense_shared.h"
 
-namespace {
-
 // The shared rows with the painter of the date-range messages 420 to 425.
 const MessageCatalogue expense_program_messages = {expense_message_tables, 2, draw_date_range_error_text};
 
@@ -28,8 +26,6 @@ const ProgramHooks expense_hooks = {
     .import_database = hook_imports_nothing,
     .import_orders_quotes = hook_imports_nothing,
 };
-
-}  // namespace
 
 const ProgramBuild expense_build = {
     .name = "TORVA8",

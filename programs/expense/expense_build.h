@@ -7,6 +7,12 @@
 
 extern const ProgramBuild expense_build;
 
+// Its message catalogue (the shared rows with its date-range painter) and
+// its program hooks.
+struct MessageCatalogue;
+extern const MessageCatalogue expense_program_messages;
+extern const ProgramHooks expense_hooks;
+
 // Its build of the field input (expense_input.cpp).
 struct FieldEditorBuild;
 extern const FieldEditorBuild expense_field_editor;

@@ -58,7 +58,7 @@ Row row(const char* member, Get get, std::array<std::optional<T>, PROGRAMS> want
 std::vector<Row> build_table() {
   return {
       // Message boxes: framework | expense | callreport | expense | expense.
-      row(MEMBER(messages.catalogue), {&framework_messages, &expense_messages, PENDING, &expense_messages, &expense_messages}),
+      row(MEMBER(messages.catalogue), {&framework_messages, &expense_program_messages, PENDING, &expense_messages, &expense_messages}),
       row(MEMBER(messages.db_errors), {&framework_db_errors, &expense_db_errors, PENDING, &expense_db_errors, &expense_db_errors}),
       row(MEMBER(messages.show_message), {shared_show_message, shared_show_message, PENDING, shared_show_message, shared_show_message}),
       row(MEMBER(messages.show_db_error), {shared_show_db_error, shared_show_db_error, PENDING, shared_show_db_error, shared_show_db_error}),
@@ -67,16 +67,16 @@ std::vector<Row> build_table() {
           {shared_show_start_message, expense_show_start_message, PENDING, expense_show_start_message, expense_show_start_message}),
       // Field editor and helpers: framework (with the planner's screens) |
       // expense | callreport | tickler | calendar.
-      row(MEMBER(field_editor.table), {&planner_field_editor, PENDING, PENDING, &tickler_field_editor, &calendar_field_editor}),
-      row(MEMBER(field_editor.edit_field), {shared_edit_field, PENDING, PENDING, tickler_edit_field, calendar_edit_field}),
+      row(MEMBER(field_editor.table), {&planner_field_editor, &expense_field_editor, PENDING, &tickler_field_editor, &calendar_field_editor}),
+      row(MEMBER(field_editor.edit_field), {shared_edit_field, expense_edit_field, PENDING, tickler_edit_field, calendar_edit_field}),
       row(MEMBER(field_editor.hover_editor_icons),
-          {shared_hover_editor_icons, PENDING, PENDING, tickler_hover_editor_icons, calendar_hover_editor_icons}),
+          {shared_hover_editor_icons, shared_hover_editor_icons, PENDING, tickler_hover_editor_icons, calendar_hover_editor_icons}),
       row(MEMBER(field_editor.click_editor_icons),
-          {click_plan_editor_icons, PENDING, PENDING, tickler_click_editor_icons, calendar_click_editor_icons}),
+          {click_plan_editor_icons, no_editor_icon_clicks, PENDING, tickler_click_editor_icons, calendar_click_editor_icons}),
       row(MEMBER(field_editor.redraw_form_header),
-          {planner_redraw_form_header, PENDING, PENDING, tickler_redraw_form_header, calendar_redraw_form_header}),
+          {planner_redraw_form_header, shared_redraw_form_header, PENDING, tickler_redraw_form_header, calendar_redraw_form_header}),
       row(MEMBER(field_editor.toggle_header_icon),
-          {shared_toggle_header_icon, PENDING, PENDING, tickler_toggle_header_icon, calendar_toggle_header_icon}),
+          {shared_toggle_header_icon, shared_toggle_header_icon, PENDING, tickler_toggle_header_icon, calendar_toggle_header_icon}),
       // Mouse-help dispatcher and prompts: help | expense | expense
       // (dispatcher) and callreport (key and list prompts) | expense
       // (dispatcher) and tickler | expense (dispatcher) and calendar.
@@ -100,7 +100,7 @@ std::vector<Row> build_table() {
           {shared_run_main_menu, expense_run_main_menu, expense_run_main_menu, expense_run_main_menu, expense_run_main_menu}),
       // Program hooks: planner (none) | expense | callreport | tickler (none)
       // | calendar (none).
-      row(MEMBER(hooks), {&neutral_hooks, PENDING, PENDING, &neutral_hooks, &neutral_hooks}),
+      row(MEMBER(hooks), {&neutral_hooks, &expense_hooks, PENDING, &neutral_hooks, &neutral_hooks}),
       // The return to the shell: each program's own; the tickler and the
       // calendar return as a module does.
       row(MEMBER(return_to_shell), {planner_return_to_shell, expense_return_to_shell, callreport_return_to_shell,

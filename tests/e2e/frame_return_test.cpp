@@ -26,7 +26,7 @@ const ReturnCase return_cases[] = {
      {"0", "TORVA.EXE", "10", "9", "0", "0", "0", "1"}, "Sales Cycle Planner"},
     {"TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "49", "15", "1", "1", "2"},
      {"0", "TORVA.EXE", "10", "6", "1", "0", "0", "2"}, "Expense Report"},
-    {"TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "3", "20", "0", "0", "1"},
+    {"TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "49", "20", "0", "0", "1"},
      {"0", "TORVA.EXE", "10", "6", "0", "0", "0", "1"}, "Expense Report"},
     {"TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "49", "9999", "2", "0", "3"},
      {"0", "TORVA.EXE", "10", "6", "0", "0", "0", "1"}, "Expense Report"},

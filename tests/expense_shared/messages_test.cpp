@@ -32,7 +32,8 @@ TEST(ExpenseMessages, RowsOfTheBuild) {
        {"Expense ", "Reports", "on File"}, {"Products"}},
       {"364 elsewhere", [] { program_number = PROGRAM_TICKLER; show_message(364); }, {"Products"}, {"Reports"}},
       {"framework row", [] { program_number = PROGRAM_CALENDAR; show_message(365); }, {"Calendar Dates"}, {}},
-      {"date range", [] { show_message(423); }, {"Action Window", "Any Key"}, {"Error"}},
+      // The shared rows of the range messages; TORVA8 paints their lines.
+      {"date range", [] { show_message(423); }, {"Action Window", "Error", "Expense Report must be", " or Less", "Any Key"}, {}},
       {"busy row", [] { show_message(35); }, {"Creating", "Expense Report", "Database"}, {}},
       {"no influencer lines", [] { show_message(314); }, {"Error"}, {"Influencer"}},
       {"customer name", [] { program_number = 1; show_message(317); }, {"Customer Name", " Entry"}, {}},
