@@ -4,7 +4,7 @@ APT_PACKAGES = cmake g++ make pkg-config libgtest-dev libsdl2-dev libpng-dev lib
 BUILD = build
 ASAN_BUILD = build-asan
 
-.PHONY: deps configure build build-asan test run clean
+.PHONY: deps configure build build-asan test soak run clean
 
 deps:
 	@missing=$$(for p in $(APT_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -30,6 +30,13 @@ build-asan: deps
 test: build build-asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# A long soak run under the sanitizers: SOAK_RUNS random runs from SOAK_SEED;
+# the folders of failed runs are kept in build-asan/soak-failures.
+SOAK_RUNS ?= 3000
+SOAK_SEED ?= 1
+soak: build-asan
+	./$(ASAN_BUILD)/tests/soak --runs $(SOAK_RUNS) --seed $(SOAK_SEED) --keep $(ASAN_BUILD)/soak-failures
 
 # Only what a run directory needs: the programs, the shell, fonts and data files.
 run: configure

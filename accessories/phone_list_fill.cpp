@@ -7,6 +7,7 @@
 
 #include "accessories/phone_list.h"
 #include "accessories/phone_list_parts.h"
+#include "framework/frame/db_open.h"
 #include "framework/frame/frame.h"
 #include "framework/windows/icons.h"
 #include "framework/menus/list_bars.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int16_t MSG_NO_NAMES = 399;
+constexpr int16_t DBE_OPEN = 2;     // Opening, Phone List
 constexpr int16_t DBE_LOCK = 12;    // Locking, Phone List
 constexpr int16_t DBE_CLOSE = 32;   // Closing, Phone List
 
@@ -33,10 +35,10 @@ void entry_style() {
   txt_set_align(TXT_LEFT, TXT_TOP);
 }
 
-// The database error box; the file is closed first. Opened on its own
-// (not as a pop-up over a form) the accessory goes back to the shell.
+// The database error box; the file, when open, is closed first. Opened on
+// its own (not as a pop-up over a form) the accessory goes back to the shell.
 void fail(KeyedDb* db, int16_t code) {
-  kdb_close(db);
+  if (db != nullptr) kdb_close(db);
   show_db_error(code);
   if (accessory_active[2] != 1) return_to_shell_from_module(1);
   run_mode = RUN_MODE_LEAVE;
@@ -71,6 +73,10 @@ bool fill_phone_list(int32_t count) {
   entry_style();
   KeyedDb* db = kdb_open(PHONE_FILE, "r", PHONE_FIELD_COUNT, PHONE_FIELDS);
   if (db == nullptr) {
+    if (!db_file_missing(PHONE_FILE)) {
+      fail(nullptr, DBE_OPEN);
+      return false;
+    }
     show_message(MSG_NO_NAMES);
     run_mode = RUN_MODE_LEAVE;
     return false;

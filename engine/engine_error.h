@@ -72,8 +72,10 @@ extern EngineDamage engine_damage;
 
 // The one exit of every failure caused by data read from a file that breaks
 // its layout: a header, link, node or record that cannot be right, a free
-// block that is not free, a file that is not whole. It records where it was
-// taken in engine_damage, then fails with code.
+// block that is not free, a file that is not whole, an index whose key size
+// is not its table's. It records where it was taken in engine_damage, then
+// fails with code. (A handle that refuses changes after one of its own
+// changes failed part-way repeats the refusal without a new damage record.)
 int16_t engine_corrupt(int16_t code, uint32_t block, std::source_location where = std::source_location::current());
 
 // The damage exits of each layer with its code.

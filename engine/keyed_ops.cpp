@@ -35,7 +35,7 @@ int16_t kdb_check_key_field(KeyedDb* db, int16_t field) {
   if (field < 0 || field >= db->field_count) return engine_fail(ERR_BAD_ARGUMENT);
   if (!(db->fields[field].flags & FIELD_KEY) || !db->indexes[field]) return engine_fail(KDB_ERR_NOT_KEY);
   if (!(db->state & KDB_LOCKED)) return engine_fail(KDB_ERR_NOT_LOCKED);
-  if (db->indexes[field]->header.key_size != db->fields[field].length + 4) return engine_fail(KDB_ERR_INTERNAL);
+  if (db->indexes[field]->header.key_size != db->fields[field].length + 4) return engine_corrupt(KDB_ERR_INTERNAL, 0);
   return 0;
 }
 
@@ -118,7 +118,7 @@ static int16_t change_checks(KeyedDb* db) {
   if (db->state & KDB_FAILED) return engine_fail(KDB_ERR_CORRUPT);
   for (int i = 0; i < db->field_count; ++i)
     if (db->indexes[i] && db->indexes[i]->header.key_size != db->fields[i].length + 4)
-      return engine_fail(KDB_ERR_INTERNAL);
+      return engine_corrupt(KDB_ERR_INTERNAL, 0);
   return 0;
 }
 

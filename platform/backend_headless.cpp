@@ -72,7 +72,13 @@ void load_script(const char* path) {
     }
     if (step.kind != STEP_NONE) headless.steps.push_back(step);
   }
+  // A folder opens but cannot be read, like any other unreadable script.
+  bool unreadable = std::ferror(f) != 0;
   std::fclose(f);
+  if (unreadable) {
+    std::fprintf(stderr, "torva: input script %s cannot be read\n", path);
+    platform_exit(EXIT_SCRIPT_BAD);
+  }
 }
 
 void deliver_key(const ScriptStep& step) {

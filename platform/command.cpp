@@ -3,8 +3,10 @@
 //   "dir/b DIR> FILE"   the bare names of DIR's files, one a line, into FILE
 //   "TYPE FILE>LPT1"    the file's bytes to the printer
 // and refuses any other text with -1. Nothing is ever handed to a shell, and
-// the names must be plain DOS names (letters, digits, . _ - ~ $ and
-// backslashes between folders). Every text is logged as handed.
+// every name is a plain name of the working folder (letters, digits and
+// . _ - ~ $, neither "." nor ".."); DIR may end in one backslash and must be
+// a real folder there, not a symbolic link. A drive, a leading backslash, a
+// folder part or a ".." part is refused. Every text is logged as handed.
 #include "platform/dos_process.h"
 
 #include <algorithm>
@@ -30,6 +32,23 @@ constexpr char CLEAR_SEQUENCE[] = "\033[H\033[2J";
 int is_name_char(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
          c == '-' || c == '~' || c == '$' || c == '\\';
+}
+
+// A name of the working folder itself: no folder part, neither "." nor "..".
+bool plain_name(const char* name) {
+  return name[0] != 0 && std::strchr(name, '\\') == nullptr && std::strcmp(name, ".") != 0 &&
+         std::strcmp(name, "..") != 0;
+}
+
+// The folder of a listing: a plain name, with or without one trailing
+// backslash, of a real folder of the working folder.
+bool listing_folder(char* name) {
+  size_t len = std::strlen(name);
+  if (len > 1 && name[len - 1] == '\\') name[len - 1] = 0;
+  if (!plain_name(name)) return false;
+  char path[1024];
+  struct stat st;
+  return dos_resolve(name, path, sizeof path) == 0 && lstat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 const char* skip_blanks(const char* p) {
@@ -105,12 +124,12 @@ int dos_command(const char* command) {
   char left[NAME_MAX_LEN], right[NAME_MAX_LEN];
   const char* rest = expect_word(command, "dir/b ");
   if (rest) {
-    if (parse_redirect(rest, left, right) != 0) return -1;
+    if (parse_redirect(rest, left, right) != 0 || !listing_folder(left) || !plain_name(right)) return -1;
     return list_directory(left, right);
   }
   rest = expect_word(command, "TYPE ");
   if (rest) {
-    if (parse_redirect(rest, left, right) != 0 || strcasecmp(right, "LPT1") != 0) return -1;
+    if (parse_redirect(rest, left, right) != 0 || strcasecmp(right, "LPT1") != 0 || !plain_name(left)) return -1;
     return lpt_print_file(left);
   }
   return -1;

@@ -3,7 +3,11 @@
 // letters (an exact match first, else the smallest case-insensitive match, so
 // the choice is deterministic), and a component that does not exist keeps the
 // caller's spelling. Locks are open-file-description locks over the whole
-// file and never wait. Reads and writes are positioned and loop until the
+// file and never wait. Only regular files are opened, and an open never
+// waits (a FIFO or a device is refused). Files are created, written,
+// truncated, renamed and deleted only inside the working folder: a relative
+// name without "." or ".." parts, through real folders, and never through a
+// symbolic link (refused as access denied); reading follows links. Reads and writes are positioned and loop until the
 // whole count is moved.
 #include "platform/dos_file.h"
 
@@ -28,12 +32,14 @@ static int dos_code_of(int err) {
     case EPERM:
     case EROFS:
     case EISDIR:
+    case ELOOP:
       return DOS_EACCES;
     case EEXIST:
     case ENOTEMPTY:
       return DOS_EEXIST;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return DOS_ENOSPC;
     case EAGAIN:
       return DOS_EBUSY;
@@ -127,6 +133,46 @@ static bool resolve_or_fail(const char* name, char* path, int size) {
   return dos_resolve(name, path, size) == 0;
 }
 
+static int refuse() {
+  dos_error = DOS_EACCES;
+  return -1;
+}
+
+// A place the programs may create, write, truncate or delete a file in: a
+// name relative to the working folder, without "." or ".." parts, whose
+// folders on the way are real folders, not symbolic links. The last part
+// is checked by each call (opened without following a link, a link never
+// deleted or renamed). Resolves name into path; false (13) for any other
+// place.
+static bool resolve_for_change(const char* name, char* path, int size) {
+  if (!name || name[0] == '\\' || name[0] == '/') return refuse() == 0;
+  if (!resolve_or_fail(name, path, size)) return false;
+  for (char* p = path;;) {
+    char* slash = std::strchr(p, '/');
+    size_t len = slash ? (size_t)(slash - p) : std::strlen(p);
+    if ((len == 1 && p[0] == '.') || (len == 2 && p[0] == '.' && p[1] == '.')) return refuse() == 0;
+    if (!slash) return true;
+    *slash = 0;
+    struct stat st;
+    int found = lstat(path, &st);
+    bool missing = found != 0 && errno == ENOENT;
+    bool real_folder = found == 0 && S_ISDIR(st.st_mode);
+    *slash = '/';
+    if (missing) {
+      dos_error = DOS_ENOENT;
+      return false;
+    }
+    if (!real_folder) return refuse() == 0;
+    p = slash + 1;
+  }
+}
+
+// The last part of a place to change: anything but a symbolic link.
+static bool not_a_link(const char* path) {
+  struct stat st;
+  return lstat(path, &st) != 0 || !S_ISLNK(st.st_mode);
+}
+
 // Opens without waiting (a FIFO or a device never holds the open up) and
 // keeps the handle only for a regular file; anything else is refused as
 // access denied. The handle then blocks as usual.
@@ -145,15 +191,16 @@ static int open_regular(const char* path, int flags) {
 
 int dos_open(const char* name, int mode) {
   char path[1024];
-  if (!resolve_or_fail(name, path, sizeof path)) return -1;
   int flags = O_CLOEXEC;
   if (mode == DOS_READ) flags |= O_RDONLY;
-  else if (mode == DOS_READWRITE) flags |= O_RDWR;
-  else if (mode == DOS_TRUNCATE) flags |= O_RDWR | O_CREAT;
+  else if (mode == DOS_READWRITE) flags |= O_RDWR | O_NOFOLLOW;
+  else if (mode == DOS_TRUNCATE) flags |= O_RDWR | O_CREAT | O_NOFOLLOW;
   else {
     dos_error = DOS_EINVAL;
     return -1;
   }
+  if (mode == DOS_READ ? !resolve_or_fail(name, path, sizeof path) : !resolve_for_change(name, path, sizeof path))
+    return -1;
   int fd = open_regular(path, flags);
   if (fd >= 0 && mode == DOS_TRUNCATE && ftruncate(fd, 0) != 0) {
     fail_errno();
@@ -165,8 +212,8 @@ int dos_open(const char* name, int mode) {
 
 int dos_create_new(const char* name) {
   char path[1024];
-  if (!resolve_or_fail(name, path, sizeof path)) return -1;
-  return open_regular(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
+  if (!resolve_for_change(name, path, sizeof path)) return -1;
+  return open_regular(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
 }
 
 int dos_close(int handle) {
@@ -213,7 +260,9 @@ static long write_first(int handle, long offset, const DosPiece* pieces, int cou
     ssize_t w = pwritev(handle, iov, n, (off_t)(offset + done));
     if (w < 0) {
       if (errno == EINTR) continue;
-      return done > 0 ? done : fail_errno();
+      if (done == 0) return fail_errno();
+      dos_error = dos_code_of(errno);
+      return done;
     }
     if (w == 0) {
       dos_error = DOS_ENOSPC;
@@ -319,16 +368,18 @@ int dos_exists(const char* name) {
 
 int dos_delete(const char* name) {
   char path[1024];
-  if (!resolve_or_fail(name, path, sizeof path)) return -1;
+  if (!resolve_for_change(name, path, sizeof path)) return -1;
+  if (!not_a_link(path)) return refuse();
   if (unlink(path) != 0) return fail_errno();
   return 0;
 }
 
 int dos_rename(const char* from, const char* to) {
   char src[1024], dst[1024];
-  if (!resolve_or_fail(from, src, sizeof src) || !resolve_or_fail(to, dst, sizeof dst)) return -1;
+  if (!resolve_for_change(from, src, sizeof src) || !resolve_for_change(to, dst, sizeof dst)) return -1;
   struct stat st;
   if (lstat(src, &st) != 0) return fail_errno();
+  if (S_ISLNK(st.st_mode)) return refuse();
   // A target that exists is refused, unless it is the source itself under
   // another spelling of its letters (a change of case only).
   struct stat dt;
@@ -348,22 +399,42 @@ int dos_rename(const char* from, const char* to) {
 
 int dos_make_dir(const char* name) {
   char path[1024];
-  if (!resolve_or_fail(name, path, sizeof path)) return -1;
+  if (!resolve_for_change(name, path, sizeof path)) return -1;
   if (mkdir(path, 0777) != 0) return fail_errno();
   return 0;
 }
 
 int dos_remove_dir(const char* name) {
   char path[1024];
-  if (!resolve_or_fail(name, path, sizeof path)) return -1;
+  if (!resolve_for_change(name, path, sizeof path)) return -1;
   if (rmdir(path) != 0) return fail_errno();
   return 0;
 }
 
 FILE* dos_fopen(const char* name, const char* mode) {
   char path[1024];
-  if (!mode || !resolve_or_fail(name, path, sizeof path)) return nullptr;
-  FILE* f = fopen(path, mode);
-  if (!f) fail_errno();
+  if (!mode || (mode[0] != 'r' && mode[0] != 'w' && mode[0] != 'a')) {
+    dos_error = DOS_EINVAL;
+    return nullptr;
+  }
+  bool plus = std::strchr(mode, '+') != nullptr;
+  int flags = O_CLOEXEC;
+  if (mode[0] == 'r') flags |= plus ? O_RDWR | O_NOFOLLOW : O_RDONLY;
+  else flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | (mode[0] == 'a' ? O_APPEND : 0);
+  bool change = flags & O_NOFOLLOW;
+  if (change ? !resolve_for_change(name, path, sizeof path) : !resolve_or_fail(name, path, sizeof path))
+    return nullptr;
+  int fd = open_regular(path, flags);
+  if (fd < 0) return nullptr;
+  if (mode[0] == 'w' && ftruncate(fd, 0) != 0) {
+    fail_errno();
+    close(fd);
+    return nullptr;
+  }
+  FILE* f = fdopen(fd, mode);
+  if (!f) {
+    fail_errno();
+    close(fd);
+  }
   return f;
 }

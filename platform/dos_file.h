@@ -1,7 +1,11 @@
 // File and directory calls with DOS-like names: a backslash (or a slash)
 // separates folders, and every lookup finds an existing file or folder
 // whatever the case of its letters. New files get the name as the caller
-// spells it.
+// spells it. Only regular files are opened, without waiting on a FIFO or a
+// device. The calls that create, write, truncate, rename or delete work only
+// inside the working folder and its real subfolders: an absolute name, a "."
+// or ".." part, a folder on the way that is a symbolic link, or a file that
+// is one are refused with 13. Reading follows symbolic links.
 // Failures return -1 (or nullptr) and leave a DOS-style code in dos_error:
 // 2 not found, 13 access denied, 11 busy (a lock held elsewhere), 17 exists,
 // 28 disk full, 22 bad argument (a name too long), 5 for other I/O errors.

@@ -3,7 +3,10 @@
 // usable and 0x00 when it is not. The target (TORVA_LPT1) is a file or device
 // path that gets the bytes appended, or '|' and a command with its arguments
 // (split on blanks) that gets them on its standard input; the command is run
-// without a shell and must end with status 0.
+// without a shell and must end with status 0. A target that is a FIFO or a
+// device is opened without waiting: one that cannot be opened now (a FIFO
+// nobody reads) is not ready, and one that takes no data for a few seconds
+// while printing fails the print.
 #include "platform/printer.h"
 
 #include <cerrno>
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,14 +26,25 @@
 
 namespace {
 
+constexpr int STALL_MS = 3000;   // a target that takes nothing for this long fails the print
+
 // Reads of the status list so far; a new list starts again at its first byte.
 int status_reads;
 char status_list[sizeof platform_settings.lpt1_status];
 
+// Writes everything, waiting while the target is full; a target that takes
+// nothing for STALL_MS fails.
 int write_all(int fd, const char* data, size_t count) {
   while (count > 0) {
     ssize_t n = write(fd, data, count);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      struct pollfd wait = {fd, POLLOUT, 0};
+      int ready = poll(&wait, 1, STALL_MS);
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0 || (wait.revents & (POLLERR | POLLHUP))) return -1;
+      continue;
+    }
     if (n <= 0) return -1;
     data += n;
     count -= (size_t)n;
@@ -46,7 +61,7 @@ int copy_stream(FILE* in, int fd) {
 }
 
 int print_to_path(FILE* in, const char* path) {
-  int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
   int result = copy_stream(in, fd);
   if (close(fd) != 0) result = -1;

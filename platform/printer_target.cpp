@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +16,18 @@
 
 namespace {
 
+// A FIFO or a device: usable when it can be opened for writing now (a FIFO
+// nobody reads cannot), without waiting.
+int opens_now(const char* path) {
+  int fd = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return 0;
+  close(fd);
+  return 1;
+}
+
 int path_usable(const char* path) {
+  struct stat target;
+  if (stat(path, &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) return opens_now(path);
   if (access(path, F_OK) == 0) return access(path, W_OK) == 0;
   char folder[1024];
   if (std::snprintf(folder, sizeof folder, "%s", path) >= (int)sizeof folder) return 0;

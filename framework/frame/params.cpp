@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/keyed_db.h"
+#include "framework/frame/db_open.h"
 #include "framework/frame/lock_retry.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/run_state.h"
@@ -47,7 +48,10 @@ void load_parameters() {
   memset(&params_record, 0, sizeof params_record);
   memcpy(params_record.key, PARAMS_KEY, sizeof PARAMS_KEY);
   KeyedDb* db = kdb_open(PARAMS_FILE, "r", PARAMS_FIELD_COUNT, PARAMS_FIELDS);
-  if (db == nullptr) return;
+  if (db == nullptr) {
+    if (!db_file_missing(PARAMS_FILE)) show_db_error(70);
+    return;
+  }
   if (lock_with_retry(db, LOCK_TO_READ) != 0) {
     show_db_error(71);
     kdb_close(db);
@@ -72,7 +76,7 @@ void save_parameters(int16_t a, int16_t b, int16_t c, int16_t d) {
   memcpy(params_record.key, PARAMS_KEY, sizeof PARAMS_KEY);
   KeyedDb* db = kdb_open(PARAMS_FILE, "r+", PARAMS_FIELD_COUNT, PARAMS_FIELDS);
   if (db == nullptr) {
-    if (error_word != ERR_NO_FILE) show_db_error(70);
+    if (!db_file_missing(PARAMS_FILE)) show_db_error(70);
     return;
   }
   if (lock_with_retry(db, LOCK_TO_CHANGE) != 0) {

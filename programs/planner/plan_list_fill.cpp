@@ -76,6 +76,13 @@ void draw_plan_entry(int16_t i) {
   txt_draw(x + char_width('-') + 2, y, number);
 }
 
+// Steps to the next plan in key order: false past the last one; a failed
+// step is the error box of finding the next record.
+bool next_plan(KeyedDb* db) {
+  if (kdb_next_by_key(db, 0) != 0) fail_plan_db(PLAN_DBE_NEXT);
+  return kdb_has_current_key(db, 0);
+}
+
 }  // namespace
 
 int16_t plan_entry_x(int16_t i) { return i % 2 == 0 ? 85 : 350; }
@@ -92,7 +99,7 @@ void draw_plan_list_title() {
 }
 
 void fill_plan_list(int32_t count) {
-  KeyedDb* db = kdb_open("SALESPLN.TDB", "r", PLAN_FIELD_COUNT, plan_field_table);
+  KeyedDb* db = open_plans("r");
   if (db == nullptr) {
     show_message(MSG_NO_PLANS);
     return_to_shell(1);
@@ -105,13 +112,14 @@ void fill_plan_list(int32_t count) {
     gfx_fill_rect(plan_entry_x(i), plan_entry_y(i), plan_entry_end(i), plan_entry_y(i) + 12);
   }
   int32_t skip = 16 * (shown_list_group() - 1);
-  bool more = kdb_record_count(db) > 0 && kdb_first_by_key(db, 0) == 0;
-  for (int32_t n = 0; more && n < skip; n++) more = kdb_next_by_key(db, 0) == 0 && kdb_has_current_key(db, 0);
+  bool more = kdb_record_count(db) > 0;
+  if (more && kdb_first_by_key(db, 0) != 0) fail_plan_db(PLAN_DBE_FIRST);
+  for (int32_t n = 0; more && n < skip; n++) more = next_plan(db);
   for (int16_t i = 0; more && i < 16; i++) {
-    if (kdb_get_field(db, 0, name_slots[i].name) != 0) break;
+    if (kdb_get_field(db, 0, name_slots[i].name) != 0) fail_plan_db(i == 0 && skip == 0 ? PLAN_DBE_FIRST : PLAN_DBE_NEXT);
     name_slots[i].name[PLAN_KEY_SIZE - 1] = '\0';
     draw_plan_entry(i);
-    more = kdb_next_by_key(db, 0) == 0 && kdb_has_current_key(db, 0);
+    more = next_plan(db);
   }
   if (kdb_close(db) != 0) fail_plan_db(PLAN_DBE_CLOSE);
   tmr_delay_ticks(4);

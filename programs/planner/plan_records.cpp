@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/frame/db_open.h"
 #include "framework/frame/frame.h"
 #include "framework/windows/header_icons.h"
 #include "framework/frame/lock_retry.h"
@@ -72,14 +73,10 @@ void insert_plan(KeyedDb* db, const PlanRecord* old_record) {
 
 // Creates the missing plan file and opens it; ends the program on failure.
 KeyedDb* create_plan_file() {
-  if (error_word != ERR_NO_FILE) {
-    show_message(MSG_NO_PLANS);
-    return_to_shell(1);
-  }
   show_message(MSG_CREATING);
   if (kdb_create(PLAN_FILE, PLAN_RECORD_SIZE, PLAN_FIELD_COUNT, plan_field_table) != 0)
     fail_plan_db(PLAN_DBE_CREATE);
-  KeyedDb* db = kdb_open(PLAN_FILE, "r+", PLAN_FIELD_COUNT, plan_field_table);
+  KeyedDb* db = open_plans("r+");
   show_message(MSG_CLOSE);
   if (db == nullptr) {
     show_message(MSG_NO_PLANS);
@@ -167,8 +164,14 @@ void fail_plan_db(int16_t code) {
   return_to_shell(1);
 }
 
+KeyedDb* open_plans(const char* mode) {
+  KeyedDb* db = kdb_open(PLAN_FILE, mode, PLAN_FIELD_COUNT, plan_field_table);
+  if (db == nullptr && !db_file_missing(PLAN_FILE)) fail_plan_db(PLAN_DBE_OPEN);
+  return db;
+}
+
 int16_t save_plan() {
-  KeyedDb* db = kdb_open(PLAN_FILE, "r+", PLAN_FIELD_COUNT, plan_field_table);
+  KeyedDb* db = open_plans("r+");
   bool busy_box = false;
   if (db != nullptr && run_mode != RUN_MODE_DELETE && run_mode != RUN_MODE_PRINT &&
       run_mode != RUN_MODE_EXPORT) {
@@ -180,7 +183,7 @@ int16_t save_plan() {
 }
 
 void load_plan() {
-  KeyedDb* db = kdb_open(PLAN_FILE, "r", PLAN_FIELD_COUNT, plan_field_table);
+  KeyedDb* db = open_plans("r");
   if (db == nullptr) {
     show_plan_notice(PLAN_NOTICE_UNREADABLE);
     return_to_shell(1);
@@ -197,7 +200,7 @@ void load_plan() {
 }
 
 int16_t load_first_plan() {
-  KeyedDb* db = kdb_open(PLAN_FILE, "r", PLAN_FIELD_COUNT, plan_field_table);
+  KeyedDb* db = open_plans("r");
   if (db == nullptr) return 0;
   if (lock_with_retry(db, LOCK_READ_ALT) != 0) fail_plan_db(PLAN_DBE_LOCK);
   int16_t loaded = 0;

@@ -30,14 +30,22 @@ struct PlanRecord {
 static_assert(sizeof(PlanRecord) == PLAN_RECORD_SIZE, "a plan record is 1192 bytes");
 
 // Database error codes of the plan file.
+constexpr int16_t PLAN_DBE_OPEN = 9;
 constexpr int16_t PLAN_DBE_LOCK = 19;
 constexpr int16_t PLAN_DBE_CLOSE = 39;
 constexpr int16_t PLAN_DBE_CREATE = 49;
 constexpr int16_t PLAN_DBE_INSERT = 53;
 constexpr int16_t PLAN_DBE_SEARCH = 100;
+constexpr int16_t PLAN_DBE_FIRST = 106;
+constexpr int16_t PLAN_DBE_NEXT = 107;
 
 // The database error box with `code`, then back to the shell after an error.
 [[noreturn]] void fail_plan_db(int16_t code);
+
+// Opens the plan file in `mode`; null only when the file does not exist. A
+// file that exists and cannot be opened gives the error box of the opening
+// and the return to the shell.
+KeyedDb* open_plans(const char* mode);
 
 extern const FieldDef plan_field_table[PLAN_FIELD_COUNT];
 extern PlanRecord plan_record;

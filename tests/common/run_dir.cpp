@@ -1,8 +1,13 @@
 #include "tests/common/run_dir.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <cstdlib>
 #include <fstream>
@@ -98,10 +103,16 @@ void apply_settings(const Lines& settings) {
 }  // namespace
 
 int run_program(const fs::path& dir, const std::string& program, const Lines& argv, const Lines& settings,
-                const char* input_file) {
+                const char* input_file, RunLimits limits) {
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(120);
+    if (limits.file_size > 0) {
+      // A write past the size fails (EFBIG) instead of stopping the program.
+      signal(SIGXFSZ, SIG_IGN);
+      struct rlimit size = {(rlim_t)limits.file_size, (rlim_t)limits.file_size};
+      if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(123);
+    }
     int in = open(input_file != nullptr ? input_file : "/dev/null", O_RDONLY);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(122);
@@ -113,7 +124,19 @@ int run_program(const fs::path& dir, const std::string& program, const Lines& ar
     _exit(121);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  if (limits.seconds <= 0) {
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limits.seconds);
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return RUN_TIMED_OUT;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

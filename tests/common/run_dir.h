@@ -46,12 +46,22 @@ Lines logged_texts_of(const fs::path& path);
 // script.txt, the text, command and exec logs, and the fixed date.
 const Lines& headless_settings();
 
+// Bounds of one run: the wall-clock seconds after which the program is
+// killed (0: none), and the largest size any file it writes may reach (0:
+// none; a write past it fails as on a full disk).
+struct RunLimits {
+  double seconds = 0;
+  long file_size = 0;
+};
+constexpr int RUN_TIMED_OUT = -2;   // the exit status of a run killed at its time limit
+
 // Runs `program` with the vector `argv` (entry 0 included) in `dir`, after
 // the settings: "NAME=VALUE" sets NAME, a lone "NAME" removes it. Standard
 // input comes from `input_file` of the directory (nullptr: /dev/null) and
-// standard output goes to stdout.txt. Returns the exit status, or -1 when the
-// program did not end normally.
+// standard output goes to stdout.txt. Returns the exit status, -1 when the
+// program did not end normally, RUN_TIMED_OUT when it was killed at its
+// time limit.
 int run_program(const fs::path& dir, const std::string& program, const Lines& argv, const Lines& settings,
-                const char* input_file = nullptr);
+                const char* input_file = nullptr, RunLimits limits = {});
 
 }  // namespace torva_test

@@ -134,6 +134,26 @@ TEST_F(FatalExit, OnlyNamesOfEightCapitalsAreDeleted) {
   EXPECT_FALSE(fs::exists(dir / "vidxxx.txt"));
 }
 
+// Links where the fatal exit lists and deletes: a VIDEOBUF that is a link
+// to another folder, and a vidxxx.txt that is a link to another file. What
+// they point to stays as it was.
+TEST_F(FatalExit, LinksNamedVideobufOrItsListLeaveTheirTargetsAlone) {
+  fs::path outside = torva_test::make_scratch_dir("torva_outside");
+  for (const char* f : {"ABCDEFGH", "QWERTYUI"}) std::ofstream(outside / f) << "not a saved screen";
+  std::ofstream(outside / "list.txt") << "mine";
+  fs::create_directory_symlink(outside, dir / "VIDEOBUF");
+  EXPECT_EQ(run("TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "49", "15", "1", "1", "2"}, "key ENTER\n"), 0);
+  EXPECT_TRUE(fs::exists(outside / "ABCDEFGH") && fs::exists(outside / "QWERTYUI"));
+  EXPECT_TRUE(fs::is_symlink(dir / "VIDEOBUF"));
+  fs::remove(dir / "VIDEOBUF");
+  make_videobuf({"ABCDEFGH"});
+  fs::create_symlink(outside / "list.txt", dir / "vidxxx.txt");
+  EXPECT_EQ(run("TORVA8.EXE", {"TORVA8.EXE", "TORVA8.EXE", "49", "15", "1", "1", "2"}, "key ENTER\n"), 0);
+  EXPECT_EQ(torva_test::slurp(outside / "list.txt"), "mine");
+  EXPECT_TRUE(fs::exists(outside / "ABCDEFGH"));
+  fs::remove_all(outside);
+}
+
 TEST_F(FatalExit, WithoutVideobufNothingIsListed) {
   EXPECT_EQ(run("TORVA9.EXE", {"TORVA9.EXE", "TORVA9.EXE", "1", "15", "1", "1", "1", "0", "1"}, "key ESC\nkey x\n"), 0);
   EXPECT_EQ(lines("command.log"), (Vector{"cls"}));

@@ -44,7 +44,7 @@ class PlannerDir {
   // and the input script; returns the exit status (-1 when it did not end
   // normally).
   int run(const std::vector<std::string>& args, const std::string& script,
-          const std::vector<std::string>& env = {}) {
+          const std::vector<std::string>& env = {}, torva_test::RunLimits limits = {}) {
     torva_test::write_file(dir / "script.txt", script);
     for (const char* log : {"exec.log", "text.log", "command.log"}) fs::remove(dir / log);
     std::vector<std::string> vector = {"TORVA11"};
@@ -52,16 +52,17 @@ class PlannerDir {
     std::vector<std::string> settings = torva_test::headless_settings();
     settings.insert(settings.end(), {"TORVA_LPT1=lpt1.out", "TORVA_LPT1_STATUS=0x90", "TORVA_SNAPSHOT"});
     settings.insert(settings.end(), env.begin(), env.end());
-    return torva_test::run_program(dir, std::string(TORVA_BIN_DIR) + "/TORVA11.EXE", vector, settings);
+    return torva_test::run_program(dir, std::string(TORVA_BIN_DIR) + "/TORVA11.EXE", vector, settings, nullptr,
+                                   limits);
   }
 
   // A new plan for `customer` from the shell (run mode 15), with the keys
   // typed on the phase screens before F2 saves it.
-  int new_plan(const std::string& customer, const std::string& phase_keys = "") {
+  int new_plan(const std::string& customer, const std::string& phase_keys = "", torva_test::RunLimits limits = {}) {
     std::string sent = customer;
     for (char& c : sent)
       if (c == ' ') c = 0x1F;
-    return run({"TORVA11.EXE", "0", "15", "0", "1", sent, "1", "1"}, "key 1\n" + phase_keys + "key F2\n");
+    return run({"TORVA11.EXE", "0", "15", "0", "1", sent, "1", "1"}, "key 1\n" + phase_keys + "key F2\n", {}, limits);
   }
 
   std::string read(const char* name) const { return slurp(dir / name); }

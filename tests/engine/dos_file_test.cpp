@@ -1,9 +1,13 @@
 // The DOS-like file calls: case-insensitive lookup, exclusive create, locks
-// between open file descriptions, positioned I/O and the fault hook.
+// between open file descriptions, positioned I/O and the fault hook; changes
+// only inside the working folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/dos_file.h"
@@ -138,4 +142,68 @@ TEST(DosFile, FaultHookShapesWrites) {
   }
   dos_fault_hook = nullptr;
   dos_close(fd);
+}
+
+// Changes happen only to regular files inside the working folder, never
+// through a symbolic link, and no open waits on a FIFO; reading follows links.
+TEST(DosFile, ChangesStayInsideTheWorkingFolder) {
+  TestDir dir;
+  TestDir outside_dir;   // made second: the current folder is now this one
+  fs::path outside = fs::current_path();
+  fs::current_path(dir.dir);
+  std::ofstream(outside / "target.txt") << "outside";
+  fs::create_directory("REAL");
+  fs::create_directory_symlink(outside, "LINKDIR");
+  fs::create_symlink(outside / "target.txt", "LINK.TXT");
+  ASSERT_EQ(mkfifo("PIPE.TDB", 0600), 0);
+  fs::create_directory("FOLDER.TDB");
+  std::string up = "..\\" + outside.filename().string() + "\\target.txt";
+  std::string absolute = outside.string() + "/target.txt";
+
+  struct Case {
+    const char* what;
+    std::function<bool()> refused;
+  };
+  const Case cases[] = {
+      {"update through a link", [] { return dos_open("LINK.TXT", DOS_READWRITE) < 0; }},
+      {"truncate through a link", [] { return dos_open("link.txt", DOS_TRUNCATE) < 0; }},
+      {"write stream through a link", [] { return dos_fopen("LINK.TXT", "w") == nullptr; }},
+      {"append stream through a link", [] { return dos_fopen("LINK.TXT", "a") == nullptr; }},
+      {"delete a link", [] { return dos_delete("LINK.TXT") != 0; }},
+      {"rename a link", [] { return dos_rename("LINK.TXT", "OTHER.TXT") != 0; }},
+      {"create in a linked folder", [] { return dos_create_new("LINKDIR\\NEW.TDB") < 0; }},
+      {"delete in a linked folder", [] { return dos_delete("LINKDIR\\target.txt") != 0; }},
+      {"write with ..", [&] { return dos_fopen(up.c_str(), "w") == nullptr; }},
+      {"delete with ..", [&] { return dos_delete(up.c_str()) != 0; }},
+      {"absolute write", [&] { return dos_open(absolute.c_str(), DOS_READWRITE) < 0; }},
+      {"absolute delete", [&] { return dos_delete(absolute.c_str()) != 0; }},
+      {"FIFO read", [] { return dos_open("PIPE.TDB", DOS_READ) < 0; }},
+      {"FIFO update", [] { return dos_open("PIPE.TDB", DOS_READWRITE) < 0; }},
+      {"FIFO stream", [] { return dos_fopen("PIPE.TDB", "rb") == nullptr; }},
+      {"folder read", [] { return dos_open("FOLDER.TDB", DOS_READ) < 0; }},
+  };
+  for (const Case& c : cases) {
+    dos_error = 0;
+    EXPECT_TRUE(c.refused()) << c.what;
+    EXPECT_EQ(dos_error, DOS_EACCES) << c.what;
+  }
+  EXPECT_EQ(fs::read_symlink("LINK.TXT"), outside / "target.txt");
+  EXPECT_EQ(fs::directory_iterator(outside)->path().filename(), "target.txt");
+  std::ifstream in(outside / "target.txt");
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "outside");
+
+  // Inside the folder and its real subfolders everything works; reading
+  // follows the link.
+  int h = dos_create_new("REAL\\NEW.TDB");
+  EXPECT_GE(h, 0);
+  dos_close(h);
+  EXPECT_EQ(dos_delete("real\\new.tdb"), 0);
+  h = dos_open("LINK.TXT", DOS_READ);
+  ASSERT_GE(h, 0);
+  char buf[8] = {};
+  EXPECT_EQ(dos_read_at(h, 0, buf, 7), 7);
+  EXPECT_STREQ(buf, "outside");
+  dos_close(h);
 }

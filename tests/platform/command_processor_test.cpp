@@ -81,4 +81,39 @@ TEST_F(CommandTest, TypeAppendsTheFileUnchangedToThePrinterPath) {
   EXPECT_EQ(dos_command("TYPE MISSING.PRN>LPT1"), -1);
 }
 
+// Only plain names of the working folder: nothing outside it is read,
+// listed or written, through a name or through a symbolic link.
+TEST_F(CommandTest, NamesOutsideTheWorkingFolderAreRefused) {
+  std::string outside = scratch_dir();
+  write_file(outside + "/secret.txt", "secret");
+  ASSERT_EQ(mkdir("INSIDE", 0755), 0);
+  write_file("INSIDE/NOTE.TXT", "note");
+  ASSERT_EQ(symlink(outside.c_str(), "OUTLINK"), 0);
+  ASSERT_EQ(symlink((outside + "/list.txt").c_str(), "LINKED.TXT"), 0);
+  std::string up = "..\\" + outside.substr(outside.rfind('/') + 1);
+  const std::string refused[] = {
+      "TYPE " + up + "\\secret.txt>LPT1",
+      "TYPE \\tmp\\secret.txt>LPT1",
+      "TYPE C:SECRET.TXT>LPT1",
+      "TYPE INSIDE\\NOTE.TXT>LPT1",
+      "TYPE ..>LPT1",
+      "dir/b " + up + "> list.txt",
+      "dir/b ..> list.txt",
+      "dir/b \\tmp> list.txt",
+      "dir/b .> list.txt",
+      "dir/b OUTLINK> list.txt",
+      "dir/b INSIDE> INSIDE\\LIST.TXT",
+      "dir/b INSIDE> ..\\list.txt",
+      "dir/b INSIDE> LINKED.TXT",
+  };
+  for (const std::string& text : refused) EXPECT_EQ(dos_command(text.c_str()), -1) << text;
+  struct stat st;
+  EXPECT_NE(stat("printer.out", &st), 0);
+  EXPECT_NE(lstat((outside + "/list.txt").c_str(), &st), 0);
+  EXPECT_NE(stat("list.txt", &st), 0);
+  EXPECT_EQ(read_file(outside + "/secret.txt"), "secret");
+  EXPECT_EQ(dos_command("dir/b inside\\> list.txt"), 0);
+  EXPECT_EQ(read_file("list.txt"), "NOTE.TXT\n");
+}
+
 }  // namespace

@@ -1,6 +1,12 @@
 // The LPT1 status byte and where printing goes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+
 #include "platform/printer.h"
 #include "script_fixture.h"
 
@@ -68,6 +74,29 @@ TEST_F(PrinterTest, PrintingThroughACommandWithoutAShell) {
   EXPECT_EQ(lpt_print_file(file.c_str()), -1);
   use("", nullptr);
   EXPECT_EQ(lpt_print_file(file.c_str()), -1);
+}
+
+// A FIFO as the printer never holds the program up: nobody reading it is a
+// printer that is not ready, and printing to it fails at once; with a reader
+// it is ready and gets the bytes.
+TEST_F(PrinterTest, AFifoTargetNeverWaits) {
+  std::string fifo = dir + "/lpt.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string file = dir + "/REPORT.PRN";
+  write_file(file, "report\n");
+  use(fifo.c_str(), nullptr);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(lpt_status(), 0x00);
+  EXPECT_EQ(lpt_print_file(file.c_str()), -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(lpt_status(), 0x90);
+  EXPECT_EQ(lpt_print_file(file.c_str()), 0);
+  char got[16] = {};
+  EXPECT_EQ(read(reader, got, sizeof got), 7);
+  EXPECT_STREQ(got, "report\n");
+  close(reader);
 }
 
 }  // namespace

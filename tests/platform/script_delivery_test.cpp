@@ -185,6 +185,24 @@ TEST(ScriptEnd, StatusTwoForALineThatIsNoStep) {
   EXPECT_EQ(status, 2);
 }
 
+// A script that cannot be read ends the run with status 2 before any step:
+// a missing file, and a folder named in its place.
+TEST(ScriptEnd, StatusTwoForAScriptThatCannotBeRead) {
+  std::string dir = scratch_dir();
+  for (const std::string& path : {dir + "/missing.txt", dir}) {
+    int status = run_in_child([&] {
+      platform_init();
+      setenv("TORVA_VIDEO", "headless", 1);
+      setenv("TORVA_INPUT", path.c_str(), 1);
+      settings_read();
+      backend_init();
+      kbd_hit();
+    });
+    EXPECT_EQ(status, 2) << path;
+  }
+  unsetenv("TORVA_INPUT");
+}
+
 TEST(ScriptEnd, CtrlCWithoutTheTrapEndsTheRun) {
   int status = run_in_child([] {
     start_headless("key CTRL-C\n", false);
