@@ -119,7 +119,6 @@ struct EditorCall {
   int16_t cursor_h;
   int16_t cursor_drawn;
   int16_t spacing;         // inter-character pixels of the text
-  int16_t keep_top_row;    // the text's top row is a box's frame line: blanking starts below it
   int16_t finished;        // the call ends: result holds its return value
   int16_t result;
   int16_t keep_cursor;     // leave the cursor drawn on exit (Esc, F8, F9 keys)

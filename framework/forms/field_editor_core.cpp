@@ -94,20 +94,6 @@ void editor_erase_cursor(EditorCall* call) {
   show_mouse();
 }
 
-namespace {
-
-// 1 when the row y from x1 to x2 is one line of a single colour other than
-// the field's white: the frame of the box the field sits in.
-int16_t frame_line_at(int x1, int x2, int y) {
-  const uint8_t colour = gfx_get_pixel(0, x1, y);
-  if (colour == 15) return 0;
-  for (int x = x1 + 1; x <= x2; ++x)
-    if (gfx_get_pixel(0, x, y) != colour) return 0;
-  return 1;
-}
-
-}  // namespace
-
 void editor_begin(EditorCall* call, const FieldEditorBuild* build, int16_t max_chars, int16_t x, int16_t y,
                   int16_t x_right) {
   std::memset(call, 0, sizeof(*call));
@@ -135,7 +121,6 @@ void editor_begin(EditorCall* call, const FieldEditorBuild* build, int16_t max_c
 
   editor_select_text_style();
   call->spacing = field_text_spacing();
-  call->keep_top_row = frame_line_at(x - 2, x_right - 1, y);
   if (run_mode == RUN_MODE_EDIT) {
     // The caller has drawn the kept text; the cursor starts at its end when
     // it fits the field, else the line is shown from its end.

@@ -5,7 +5,7 @@
 // area right of the cursor is blanked and the rest of the text drawn again
 // whole, as many characters as fit. Where the text's top row is the frame
 // line of the field's box, the blanking starts below it, so that the frame
-// stays whole (a glyph that reaches that row stands on the line).
+// stays whole.
 #include <cstring>
 
 #include "framework/forms/field_editor.h"
@@ -30,11 +30,26 @@ int line_height(const EditorCall* call) {
   return call->cursor_h > font_h ? call->cursor_h : font_h;
 }
 
+// 1 when the row y from x1 to x2 is one line of a single colour other than
+// the field's white: the frame of the box the field sits in (a glyph that
+// reaches that row stands on the line in the same colour).
+int frame_line_at(int x1, int x2, int y) {
+  const uint8_t colour = gfx_get_pixel(0, x1, y);
+  if (colour == 15) return 0;
+  for (int x = x1 + 1; x <= x2; ++x)
+    if (gfx_get_pixel(0, x, y) != colour) return 0;
+  return 1;
+}
+
+// Blanks the field from x1 to its right edge, below the frame line where the
+// text's top row is one (looked at each time: a prompt box may have covered
+// the field when it was entered).
 void clear_from(const EditorCall* call, int x1) {
   if (x1 > call->x_right - 1) return;
+  const int top = call->y + frame_line_at(x1, call->x_right - 1, call->y);
   gfx_set_fill_mask(nullptr);
   gfx_set_color(15);
-  gfx_fill_rect(x1, call->y + call->keep_top_row, call->x_right - 1, call->y + line_height(call));
+  gfx_fill_rect(x1, top, call->x_right - 1, call->y + line_height(call));
 }
 
 // 1 when the text from the first visible character ends inside the field, so
