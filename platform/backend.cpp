@@ -41,12 +41,12 @@ void backend_suspend() {
 }
 
 void backend_poll() {
-  if (backend.headless) headless_poll(0);
+  if (backend.headless) headless_poll(POLL_KEYS);
   else window_poll();
 }
 
-void backend_poll_mouse() {
-  if (backend.headless) headless_poll(1);
+void backend_poll_mouse(int kind) {
+  if (backend.headless) headless_poll(kind);
   else window_poll();
 }
 

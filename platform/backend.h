@@ -14,7 +14,12 @@ int backend_is_headless();
 
 // A poll that is a mouse query (status or release query); after it the
 // program reads the mouse state and then reports it with backend_mouse_seen.
-void backend_poll_mouse();
+// A release query takes no script step: the buttons and the releases read
+// one after the other are one look at the mouse.
+constexpr int POLL_KEYS = 0;
+constexpr int POLL_STATUS = 1;
+constexpr int POLL_RELEASE = 2;
+void backend_poll_mouse(int kind);   // POLL_STATUS or POLL_RELEASE
 void backend_mouse_seen();
 void backend_idle();                 // no input taken: presents a changed picture (window)
 int backend_graphics_on();
@@ -51,7 +56,7 @@ int snapshot_write(const char* path);   // page 0 with its palette as PNG; 0 ok
 // Each backend's entry points, chosen by backend.cpp.
 void headless_init();
 void headless_shutdown();
-void headless_poll(int mouse_query);
+void headless_poll(int kind);        // POLL_KEYS, POLL_STATUS or POLL_RELEASE
 void headless_mouse_seen();
 int headless_script_active();
 

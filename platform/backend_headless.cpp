@@ -2,7 +2,8 @@
 // script (TORVA_INPUT), one step at a time, and time is virtual.
 //
 // A poll takes at most one step, and only while the key buffer is empty and
-// the previous step is complete. A key step is complete when its bytes are in
+// the previous step is complete; a release query takes none (the buttons and
+// then the releases read by a program are one look at the mouse). A key step is complete when its bytes are in
 // the buffer; a `type` step puts one character in per poll. A mouse step is
 // complete when the program has queried the mouse after it; a click's button
 // goes up at the first mouse query after that (the release counts in the
@@ -165,18 +166,19 @@ void headless_shutdown() {}
 
 int headless_script_active() { return headless.script_given; }
 
-void headless_poll(int mouse_query) {
+void headless_poll(int kind) {
   if (++headless.idle_polls >= STUCK_POLLS) {
     std::fprintf(stderr, "torva: a million polls without taking the next input step\n");
     platform_exit(EXIT_SCRIPT_STUCK);
   }
   if (headless.click_phase == CLICK_SEEN) {
-    if (!mouse_query) return;
+    if (kind == POLL_KEYS) return;
     mouse_host_button(headless.click_button, 0);
     headless.click_phase = CLICK_NONE;
     headless.idle_polls = 0;
     return;
   }
+  if (kind == POLL_RELEASE) return;
   if (headless.click_phase != CLICK_NONE || headless.mouse_unseen || kbd_count() > 0) return;
   headless.idle_polls = 0;
   if (headless.typing) {

@@ -146,10 +146,16 @@ void mouse_drv_hide() {
   --mouse.show_counter;
 }
 
+int mouse_drv_show_counter() {
+  platform_init();
+  ensure_driver();
+  return mouse.show_counter;
+}
+
 int mouse_drv_status(int* x, int* y) {
   platform_init();
   ensure_driver();
-  backend_poll_mouse();
+  backend_poll_mouse(POLL_STATUS);
   if (x) *x = mouse.x;
   if (y) *y = mouse.y;
   int buttons = mouse.buttons;
@@ -160,7 +166,7 @@ int mouse_drv_status(int* x, int* y) {
 int mouse_drv_release(int button, int* count, int* x, int* y) {
   platform_init();
   ensure_driver();
-  backend_poll_mouse();
+  backend_poll_mouse(POLL_RELEASE);
   int b = button == 1 ? 1 : 0;
   if (count) *count = mouse.release_count[b];
   if (x) *x = mouse.release_x[b];

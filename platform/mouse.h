@@ -16,3 +16,4 @@ void mouse_drv_set_position(int x, int y);
 void mouse_drv_set_range_x(int x_min, int x_max);
 void mouse_drv_set_range_y(int y_min, int y_max);
 void mouse_drv_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16], const uint16_t cursor_mask[16]);
+int mouse_drv_show_counter();                           // 0 shown, below 0 hidden (as function 2Ah reports it)

@@ -27,9 +27,11 @@ int16_t editor_transfer_choosing() {
 
 int16_t editor_text_length() { return static_cast<int16_t>(strnlen(field_buffer, FIELD_MAX_CHARS)); }
 
+// The character's own width: its advance in the editor's text style less the
+// spacing that style adds after every character.
 int16_t editor_char_width(char c) {
   const char s[2] = {c, '\0'};
-  const int w = txt_string_width(s);
+  const int w = txt_string_width(s) - field_text_spacing();
   return static_cast<int16_t>(w < 0 ? 0 : w);
 }
 
@@ -42,7 +44,7 @@ int16_t editor_is_digit_screen(const EditorCall* call) {
 void editor_select_text_style() {
   txt_set_font(font_hlv13);
   txt_set_face(is_box_field_screen() ? 0x21 : 0x20);
-  txt_set_inter(screen_code == SCREEN_AREA_CODE ? 2 : (is_box_field_screen() ? 3 : 1));
+  txt_set_inter(field_text_spacing());
   txt_set_colors(5, 15);
   txt_set_align(TXT_LEFT, TXT_TOP);
 }
@@ -118,7 +120,7 @@ void editor_begin(EditorCall* call, const FieldEditorBuild* build, int16_t max_c
   field_exit_code = EXIT_ACCEPTED;
 
   editor_select_text_style();
-  call->spacing = static_cast<int16_t>(screen_code == SCREEN_AREA_CODE ? 2 : (is_box_field_screen() ? 3 : 1));
+  call->spacing = field_text_spacing();
   if (run_mode == RUN_MODE_EDIT) {
     // The caller has drawn the kept text; the cursor starts at its end when
     // it fits the field, else the line is shown from its end.
@@ -140,6 +142,28 @@ void editor_finish(EditorCall* call, int16_t result) {
   call->result = result;
 }
 
+namespace {
+
+// A click of the button (0 left, 1 right) that the driver saw between two
+// looks without the button being down at either (a tap): only its release
+// count and position tell of it.
+int16_t tapped(int16_t button, int16_t* x, int16_t* y) {
+  MouseRegs release = {6, button, 0, 0, nullptr};
+  call_mouse_driver(&release);
+  if (release.bx <= 0) return 0;
+  *x = release.cx;
+  *y = release.dx;
+  return 1;
+}
+
+void erase_hover(EditorCall* call) {
+  if (call->hover == 0) return;
+  show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
+  call->hover = 0;
+}
+
+}  // namespace
+
 int16_t edit_field_with(const FieldEditorBuild* build, int16_t max_chars, int16_t x, int16_t y,
                         int16_t x_right) {
   EditorCall call;
@@ -152,17 +176,28 @@ int16_t edit_field_with(const FieldEditorBuild* build, int16_t max_chars, int16_
     call_mouse_driver(&regs);
     const int16_t left = (regs.bx & 1) ? 1 : 0;
     const int16_t right = (regs.bx & 2) ? 1 : 0;
-    const int16_t mx = regs.cx;
-    const int16_t my = regs.dx;
-    if ((left || right) && call.hover != 0) {
-      show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
-      call.hover = 0;
-    }
+    int16_t mx = regs.cx;
+    int16_t my = regs.dx;
+    if (left || right) erase_hover(&call);
+    // A press is acted on where it is and then taken whole, so that its
+    // release does not count again as a tap here or on the next screen.
     if (left) {
       editor_click(&call, mx, my);
+      take_button_release(0);
       continue;
     }
     if (right) {
+      click_editor_icons(mx, my);
+      take_button_release(1);
+      continue;
+    }
+    if (tapped(0, &mx, &my)) {
+      erase_hover(&call);
+      editor_click(&call, mx, my);
+      continue;
+    }
+    if (tapped(1, &mx, &my)) {
+      erase_hover(&call);
       click_editor_icons(mx, my);
       continue;
     }

@@ -1,7 +1,11 @@
 // Typing and the one-line display of the field editor. Character i stands at
-// x plus the widths (and spacing) of the visible characters before it; the
-// line scrolls sideways by whole characters. Typing moves only the text right
-// of the cursor (a block copy through page 1); scrolling redraws the line.
+// x plus the widths (and spacing) of the visible characters before it, just
+// where the text drawn in one piece puts it; the line scrolls sideways by
+// whole characters. Typing redraws only the text from the cursor on: the
+// area right of the cursor is blanked and the rest of the text drawn again
+// whole, as many characters as fit. Where the text's top row is the frame
+// line of the field's box, the blanking starts below it, so that the frame
+// stays whole.
 #include <cstring>
 
 #include "framework/forms/field_editor.h"
@@ -26,20 +30,43 @@ int line_height(const EditorCall* call) {
   return call->cursor_h > font_h ? call->cursor_h : font_h;
 }
 
+// 1 when the row y from x1 to x2 is one line of a single colour other than
+// the field's white: the frame of the box the field sits in (a glyph that
+// reaches that row stands on the line in the same colour).
+int frame_line_at(int x1, int x2, int y) {
+  const uint8_t colour = gfx_get_pixel(0, x1, y);
+  if (colour == 15) return 0;
+  for (int x = x1 + 1; x <= x2; ++x)
+    if (gfx_get_pixel(0, x, y) != colour) return 0;
+  return 1;
+}
+
+// Blanks the field from x1 to its right edge, below the frame line where the
+// text's top row is one (looked at each time: a prompt box may have covered
+// the field when it was entered).
 void clear_from(const EditorCall* call, int x1) {
   if (x1 > call->x_right - 1) return;
+  const int top = call->y + frame_line_at(x1, call->x_right - 1, call->y);
   gfx_set_fill_mask(nullptr);
   gfx_set_color(15);
-  gfx_fill_rect(x1, call->y, call->x_right - 1, call->y + line_height(call));
+  gfx_fill_rect(x1, top, call->x_right - 1, call->y + line_height(call));
 }
 
 // 1 when the text from the first visible character ends inside the field, so
 // that moving the tail shows everything there is.
 int text_fits(const EditorCall* call) { return char_x(call, editor_text_length()) <= call->x_right - 1; }
 
-void draw_char(int x, int y, char c) {
-  const char s[2] = {c, '\0'};
-  txt_draw(x, y, s);
+// The text from character i on at x, whole characters while they fit
+// before x_right.
+void draw_from(const EditorCall* call, int i, int x) {
+  const int len = editor_text_length();
+  for (; i < len; ++i) {
+    const int w = editor_char_width(field_buffer[i]);
+    if (x + w > call->x_right - 1) break;
+    const char s[2] = {field_buffer[i], '\0'};
+    txt_draw(x, call->y, s);
+    x += w + call->spacing;
+  }
 }
 
 // Scrolls right (first_visible up) until the cursor stands at least 12
@@ -54,14 +81,7 @@ void editor_redraw_line(EditorCall* call) {
   editor_select_text_style();
   hide_mouse();
   clear_from(call, call->x);
-  const int len = editor_text_length();
-  int x = call->x;
-  for (int i = call->first_visible; i < len; ++i) {
-    const int w = editor_char_width(field_buffer[i]);
-    if (x + w > call->x_right - 1) break;
-    draw_char(x, call->y, field_buffer[i]);
-    x += w + call->spacing;
-  }
+  draw_from(call, call->first_visible, call->x);
   call->cursor_x = static_cast<int16_t>(char_x(call, call->pos));
   show_mouse();
 }
@@ -86,15 +106,6 @@ void editor_type_char(EditorCall* call, char c) {
   }
   const int fits = !scroll && text_fits(call);
   const int cx = call->cursor_x;
-  if (fits && pos < len) {
-    const int old_w = call->insert ? -s : editor_char_width(field_buffer[pos]);
-    save_text_tail(static_cast<int16_t>(old_w), static_cast<int16_t>(cx), call->y, call->x_right);
-    clear_from(call, cx);
-    paste_text_tail_resized(static_cast<int16_t>(old_w), static_cast<int16_t>(new_w), static_cast<int16_t>(cx),
-                            call->y, call->x_right);
-  } else if (fits) {
-    clear_from(call, cx);
-  }
   if (call->insert) {
     std::memmove(field_buffer + pos + 1, field_buffer + pos, static_cast<size_t>(len - pos + 1));
     field_buffer[pos] = c;
@@ -104,7 +115,8 @@ void editor_type_char(EditorCall* call, char c) {
   }
   call->pos = static_cast<int16_t>(pos + 1);
   if (fits) {
-    if (cx + new_w <= call->x_right - 1) draw_char(cx, call->y, c);
+    clear_from(call, cx);
+    draw_from(call, pos, cx);
     call->cursor_x = static_cast<int16_t>(cx + new_w + s);
   } else {
     keep_cursor_inside(call);
@@ -136,10 +148,8 @@ void editor_backspace(EditorCall* call) {
   }
   hide_mouse();
   const int cx = call->cursor_x - w - call->spacing;
-  save_text_tail(static_cast<int16_t>(w), static_cast<int16_t>(cx), call->y, call->x_right);
   clear_from(call, cx);
-  paste_text_tail_resized(static_cast<int16_t>(w), static_cast<int16_t>(-call->spacing), static_cast<int16_t>(cx),
-                          call->y, call->x_right);
+  draw_from(call, pos, cx);
   call->cursor_x = static_cast<int16_t>(cx);
   show_mouse();
 }

@@ -8,6 +8,12 @@
 // Height of the cursor cell: 10 when cursor_height_flag is 1, else 12.
 inline int16_t cursor_cell_height() { return cursor_height_flag == 1 ? 10 : 12; }
 
+// The pixels between the characters of field text: 2 on the dialer's area
+// code, 3 on the box-field screens, else 1. The editor draws its text with
+// it, and places the cursor and the tail helpers' copies with it, so that a
+// character stands where the same text drawn in one piece puts it.
+int16_t field_text_spacing();
+
 void save_cursor_cell(int16_t x, int16_t y);
 void restore_cursor_cell(int16_t x, int16_t y);   // erases the cursor
 

@@ -34,11 +34,7 @@ bool take_click(int16_t* x, int16_t* y) {
   return true;
 }
 
-void wait_for_release() {
-  do {
-    mouse_release_x(0);
-  } while (mouse_release_count == 0);
-}
+void wait_for_release() { take_button_release(0); }
 
 void flash_bar_key() {
   for (bar_flash_step = 0; bar_flash_step < 2; ++bar_flash_step)

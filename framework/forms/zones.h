@@ -40,7 +40,8 @@ int16_t hover_prompt_zones(const ZonePrompt* zones, int count, int16_t first_sta
 // where the button went up. False when no release is reported.
 bool take_click(int16_t* x, int16_t* y);
 
-// Waits until the left button has gone up.
+// Waits until the left button has gone up and takes its release (a tap's
+// release already taken counts as gone up).
 void wait_for_release();
 
 // The two-step press animation of the bar key of command_key.

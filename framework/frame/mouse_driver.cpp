@@ -47,6 +47,9 @@ int16_t call_mouse_driver(MouseRegs* regs) {
     case 8:
       mouse_drv_set_range_y(regs->cx, regs->dx);
       break;
+    case 0x2A:
+      regs->ax = static_cast<int16_t>(mouse_drv_show_counter());
+      break;
     case 9:
       if (regs->masks != nullptr) {
         mouse_drv_set_pointer(regs->bx, regs->cx, regs->masks, regs->masks + 16);
@@ -99,6 +102,29 @@ void set_pointer_shape(int16_t hot_x, int16_t hot_y, const uint16_t screen_mask[
   }
   MouseRegs regs{9, hot_x, hot_y, 0, masks};
   call_mouse_driver(&regs);
+}
+
+int16_t mouse_show_counter() { return driver_call(0x2A, 0, 0, 0).ax; }
+
+int16_t begin_pointer_wait() {
+  const int16_t found = mouse_show_counter();
+  for (int16_t c = found; c < 0; ++c) show_mouse();
+  return found;
+}
+
+void end_pointer_wait(int16_t found) {
+  int16_t now = mouse_show_counter();
+  for (; now > found; --now) hide_mouse();
+  for (; now < found; ++now) show_mouse();
+}
+
+void take_button_release(int16_t button) {
+  const int16_t bit = button == 1 ? 2 : 1;
+  MouseRegs release;
+  do {
+    release = driver_call(6, button, 0, 0);
+  } while (release.bx == 0 && (release.ax & bit));
+  mouse_release_count = release.bx;
 }
 
 void setup_screen_pointer(int16_t x_min, int16_t y_min, int16_t x_max, int16_t y_max,

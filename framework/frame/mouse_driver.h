@@ -35,6 +35,20 @@ void set_pointer_shape(int16_t hot_x, int16_t hot_y, const uint16_t screen_mask[
 extern const uint16_t hand_screen_mask[16];
 extern const uint16_t hand_cursor_mask[16];
 
+// The show/hide counter: 0 shown, below 0 hidden (driver function 2Ah).
+int16_t mouse_show_counter();
+
+// A wait that needs the pointer (a dialog's buttons): shown for the wait
+// whatever the caller had; the counter found is given back to
+// end_pointer_wait, which leaves the counter exactly as the wait found it.
+int16_t begin_pointer_wait();
+void end_pointer_wait(int16_t found);
+
+// A press that was acted on is taken whole: waits until the button (0 left,
+// 1 right) is up and reads its release off (into mouse_release_count), so
+// that the release does not count as a click again.
+void take_button_release(int16_t button);
+
 // A screen's pointer set-up: reset, the hand pointer unless pointer_shape is
 // 1, the range and the starting point.
 void setup_screen_pointer(int16_t x_min, int16_t y_min, int16_t x_max, int16_t y_max,

@@ -1,5 +1,8 @@
 // The two-button dialog: buttons and key legend of a dialog kind drawn into
-// a box, the wait for a key or a click, the pressed-button animation.
+// a box, the wait for a key or a click, the pressed-button animation. The
+// pointer is shown while the dialog waits, and the driver's show/hide counter
+// is left as the dialog found it; a click that answers is taken whole (its
+// release read off), so that the next screen does not take it again.
 // Both bytes of an extended key are read: in the kinds that answer only
 // letters it answers nothing, in the kinds with an any-key answer it gives
 // that answer (never the letter its scan code happens to equal).
@@ -183,7 +186,8 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
   if (kind == DLG_IMPORT_MORE) draw_import_again_text(static_cast<int16_t>(b), static_cast<int16_t>(v - 110));
 
   int answer = -1;
-  show_mouse();
+  int clicked = 0;
+  const int16_t found = begin_pointer_wait();
   while (answer < 0) {
     if (!kbd_hit()) {
       if (left_button_down()) {
@@ -192,6 +196,7 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
         if (my >= v + 37 && my <= v + 57) {
           if (mx >= b + 30 && mx <= b + 100) answer = 1;
           if (mx >= b + 130 && mx <= b + 200) answer = 2;
+          clicked = answer > 0;
         }
       }
       continue;
@@ -204,7 +209,10 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
       extended = 1;
     }
     answer = key_answer(def, key, extended);
-    if (answer == 0) return 0;
+    if (answer == 0) {
+      end_pointer_wait(found);
+      return 0;
+    }
     if (answer < 0) show_mouse();
   }
   hide_mouse();
@@ -215,6 +223,8 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
   draw_dialog_buttons(static_cast<int16_t>(kind + pressed_state + 1), static_cast<int16_t>(b),
                       static_cast<int16_t>(v));
   tmr_delay_ticks(3);
+  if (clicked) take_button_release(0);
+  end_pointer_wait(found);
   if (kind == DLG_FILE_NOT_FOUND) {
     restore_window(static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x0 + w),
                    static_cast<int16_t>(box_bottom));

@@ -92,6 +92,16 @@ TEST(ScriptDelivery, TapIsDownAndUpBeforeTheProgramLooks) {
   EXPECT_EQ(y, 50);
 }
 
+TEST(ScriptDelivery, ReleaseQueryTakesNoStep) {
+  start_headless("key a\n");
+  int count, x, y;
+  mouse_drv_release(0, &count, &x, &y);
+  mouse_drv_release(1, &count, &x, &y);
+  EXPECT_EQ(kbd_count(), 0);
+  EXPECT_TRUE(kbd_hit());
+  EXPECT_EQ(kbd_read(), 'a');
+}
+
 TEST(ScriptDelivery, CloseStepGoesToTheCloseHandler) {
   std::string marker = scratch_dir() + "/closed";
   static std::string* marker_path;
