@@ -35,3 +35,18 @@ template <typename T, int N>
 constexpr int16_t table_count(const T (&)[N]) {
   return static_cast<int16_t>(N);
 }
+
+// The shared bar zones and digit-only screens with a program's screen rows
+// (and the accessory hot key it does not take, 0 none).
+template <int N>
+constexpr FieldEditorBuild editor_table_with(const EditorScreenRow (&screens)[N], uint8_t ignored_hot_key = 0) {
+  return {
+      .bar_zones = SHARED_BAR_ZONES,
+      .bar_zone_count = table_count(SHARED_BAR_ZONES),
+      .digit_screens = SHARED_DIGIT_SCREENS,
+      .digit_screen_count = table_count(SHARED_DIGIT_SCREENS),
+      .screens = screens,
+      .screen_count = static_cast<int16_t>(N),
+      .ignored_hot_key = ignored_hot_key,
+  };
+}

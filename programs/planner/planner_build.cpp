@@ -15,15 +15,7 @@ const EditorScreenRow SCREENS[] = {{nullptr, hover_plan_bar_keys}, PHASE_FIELDS_
 
 }  // namespace
 
-const FieldEditorBuild planner_field_editor = {
-    .bar_zones = SHARED_BAR_ZONES,
-    .bar_zone_count = table_count(SHARED_BAR_ZONES),
-    .digit_screens = SHARED_DIGIT_SCREENS,
-    .digit_screen_count = table_count(SHARED_DIGIT_SCREENS),
-    .screens = SCREENS,
-    .screen_count = table_count(SCREENS),
-    .ignored_hot_key = 0,
-};
+const FieldEditorBuild planner_field_editor = editor_table_with(SCREENS);
 
 const ProgramBuild planner_build = {
     .name = "TORVA11",

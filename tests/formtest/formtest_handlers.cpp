@@ -26,15 +26,7 @@ void hover_bar_keys(EditorCall* call, int16_t x, int16_t y) { editor_hover_phase
 
 const EditorScreenRow SCREENS[] = {{nullptr, hover_bar_keys}, PHASE_FIELDS_ROW, DAY_SCREEN_ROW};
 
-const FieldEditorBuild FIELD_EDITOR = {
-    .bar_zones = SHARED_BAR_ZONES,
-    .bar_zone_count = table_count(SHARED_BAR_ZONES),
-    .digit_screens = SHARED_DIGIT_SCREENS,
-    .digit_screen_count = table_count(SHARED_DIGIT_SCREENS),
-    .screens = SCREENS,
-    .screen_count = table_count(SCREENS),
-    .ignored_hot_key = 0,
-};
+const FieldEditorBuild FIELD_EDITOR = editor_table_with(SCREENS);
 
 }  // namespace
 
