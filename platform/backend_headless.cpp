@@ -2,8 +2,9 @@
 // script (TORVA_INPUT), one step at a time, and time is virtual.
 //
 // A poll takes at most one step, and only while the key buffer is empty and
-// the previous step is complete; a release query takes none (the buttons and
-// then the releases read by a program are one look at the mouse). A key step is complete when its bytes are in
+// the previous step is complete; a release query takes none while no `press`
+// holds the button (the buttons and then the releases read by a program are
+// one look at the mouse). A key step is complete when its bytes are in
 // the buffer; a `type` step puts one character in per poll. A mouse step is
 // complete when the program has queried the mouse after it; a click's button
 // goes up at the first mouse query after that (the release counts in the
@@ -42,6 +43,7 @@ struct HeadlessState {
   int click_phase;
   int click_button;
   int mouse_unseen;                 // a press, move or release the program has not queried yet
+  int held;                         // the left button is down from a `press` step
   long idle_polls;
   int script_given;
 };
@@ -117,11 +119,13 @@ void take_step(const ScriptStep& step) {
       mouse_host_move(step.x, step.y);
       mouse_host_button(0, 1);
       headless.mouse_unseen = 1;
+      headless.held = 1;
       break;
     case STEP_RELEASE:
       mouse_host_move(step.x, step.y);
       mouse_host_button(0, 0);
       headless.mouse_unseen = 1;
+      headless.held = 0;
       break;
     case STEP_MOVE:
       mouse_host_move(step.x, step.y);
@@ -156,6 +160,7 @@ void headless_init() {
   headless.click_phase = CLICK_NONE;
   headless.click_button = 0;
   headless.mouse_unseen = 0;
+  headless.held = 0;
   headless.idle_polls = 0;
   headless.script_given = platform_settings.input[0] != 0;
   tmr_restart();
@@ -178,7 +183,9 @@ void headless_poll(int kind) {
     headless.idle_polls = 0;
     return;
   }
-  if (kind == POLL_RELEASE) return;
+  // A loop that waits for a held button to come up reads only the
+  // releases; it must be able to take the move or release that ends it.
+  if (kind == POLL_RELEASE && !headless.held) return;
   if (headless.click_phase != CLICK_NONE || headless.mouse_unseen || kbd_count() > 0) return;
   headless.idle_polls = 0;
   if (headless.typing) {
