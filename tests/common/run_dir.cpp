@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -77,6 +78,24 @@ Lines logged_texts_of(const fs::path& path) {
   Lines out;
   for (const TextLine& t : read_text_log(path)) out.push_back(t.text);
   return out;
+}
+
+bool text_logged(const fs::path& dir, const std::string& text) {
+  for (const std::string& t : logged_texts_of(dir / "text.log"))
+    if (t == text) return true;
+  return false;
+}
+
+bool text_logged_containing(const fs::path& dir, const std::string& piece) {
+  for (const std::string& t : logged_texts_of(dir / "text.log"))
+    if (t.find(piece) != std::string::npos) return true;
+  return false;
+}
+
+Lines exec_vector_of(const fs::path& dir) {
+  Lines v = lines_of(slurp(dir / "exec.log"));
+  v.erase(std::find(v.begin(), v.end(), ""), v.end());
+  return v;
 }
 
 const Lines& headless_settings() {

@@ -41,6 +41,13 @@ struct TextLine {
 std::vector<TextLine> read_text_log(const fs::path& path);
 // The texts of the log in drawing order (empty for a line without one).
 Lines logged_texts_of(const fs::path& path);
+// Whether the text log of a run directory holds the text whole, or a text
+// containing the piece.
+bool text_logged(const fs::path& dir, const std::string& text);
+bool text_logged_containing(const fs::path& dir, const std::string& piece);
+// The vector of the first process replacement in the exec log of a run
+// directory (entries one a line, up to the empty line that ends it).
+Lines exec_vector_of(const fs::path& dir);
 
 // The settings of a headless run in its directory: the input script
 // script.txt, the text, command and exec logs, and the fixed date.

@@ -93,16 +93,9 @@ class ExpenseDir {
   bool exists(const std::string& name) const { return fs::exists(dir / name); }
 
   std::vector<std::string> texts() const { return torva_test::logged_texts_of(dir / "text.log"); }
-  bool shown(const std::string& text) const {
-    const std::vector<std::string> t = texts();
-    return std::find(t.begin(), t.end(), text) != t.end();
-  }
+  bool shown(const std::string& text) const { return torva_test::text_logged(dir, text); }
 
-  std::vector<std::string> exec_vector() const {
-    std::vector<std::string> v = torva_test::lines_of(read("exec.log"));
-    v.erase(std::find(v.begin(), v.end(), ""), v.end());
-    return v;
-  }
+  std::vector<std::string> exec_vector() const { return torva_test::exec_vector_of(dir); }
 
   // The stored days' bytes in file order.
   std::vector<std::string> stored() const {

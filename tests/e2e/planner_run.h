@@ -69,26 +69,12 @@ class PlannerDir {
   bool exists(const char* name) const { return fs::exists(dir / name); }
 
   // The vector of the last process replacement (entries one a line).
-  std::vector<std::string> exec_vector() const {
-    std::vector<std::string> v = torva_test::lines_of(read("exec.log"));
-    auto end = std::find(v.begin(), v.end(), "");
-    v.erase(end, v.end());
-    return v;
-  }
+  std::vector<std::string> exec_vector() const { return torva_test::exec_vector_of(dir); }
 
   std::vector<std::string> texts() const { return torva_test::logged_texts_of(dir / "text.log"); }
 
-  bool shown(const std::string& text) const {
-    for (const std::string& t : texts())
-      if (t == text) return true;
-    return false;
-  }
-
-  bool shown_containing(const std::string& piece) const {
-    for (const std::string& t : texts())
-      if (t.find(piece) != std::string::npos) return true;
-    return false;
-  }
+  bool shown(const std::string& text) const { return torva_test::text_logged(dir, text); }
+  bool shown_containing(const std::string& piece) const { return torva_test::text_logged_containing(dir, piece); }
 
   // The plan records in file order.
   std::vector<std::string> records() const {
