@@ -15,6 +15,7 @@
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/params.h"
 #include "framework/frame/run_state.h"
+#include "framework/forms/zones.h"
 #include "framework/menus/command_bar.h"
 #include "framework/windows/header_icons.h"
 #include "framework/windows/help_screens.h"
@@ -36,12 +37,6 @@ constexpr int16_t MSG_RANGE_OVER_A_YEAR = 424;
 constexpr int16_t DB_MONTHS = 11;
 constexpr int16_t DBE_SEARCH = 100;
 constexpr uint8_t KEY_ESC = 27, KEY_ENTER = 13, KEY_BACKSPACE = 8, KEY_F10 = 'D';
-
-struct Zone {
-  int16_t x1, y1, x2, y2;
-};
-
-bool inside(const Zone& z, int16_t x, int16_t y) { return x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2; }
 
 // What one wait gives the stage: a key (its character), a left click, or
 // the end of the menu (Esc, the Exit bar key).
@@ -108,7 +103,7 @@ int16_t prompt_at(int16_t x, int16_t y, Zone* zone, int16_t* px, int16_t* py) {
       {{380, 100, 607, 270}, 992, 225, 157},
   };
   for (const PanelPrompt& p : panels) {
-    if (!inside(p.zone, x, y)) continue;
+    if (!zone_holds(p.zone, x, y)) continue;
     *zone = p.zone;
     *px = p.x;
     *py = p.y;
@@ -116,12 +111,12 @@ int16_t prompt_at(int16_t x, int16_t y, Zone* zone, int16_t* px, int16_t* py) {
   }
   if (keycon_display == KEYCONS_HIDDEN) return 0;
   *py = 240;
-  if (inside(exit_key_zone(), x, y)) {
+  if (zone_holds(exit_key_zone(), x, y)) {
     *zone = exit_key_zone();
     *px = static_cast<int16_t>(bar_x() - 53);
     return exit_prompt_code();
   }
-  if (inside(help_key_zone(), x, y)) {
+  if (zone_holds(help_key_zone(), x, y)) {
     *zone = help_key_zone();
     *px = static_cast<int16_t>(bar_x() + 92);
     return 33;
@@ -132,7 +127,7 @@ int16_t prompt_at(int16_t x, int16_t y, Zone* zone, int16_t* px, int16_t* py) {
 void hover(MenuRun& run, int16_t x, int16_t y) {
   if (kbd_hit()) return;
   if (run.prompt_code != 0) {
-    if (inside(run.prompt_zone, x, y)) return;
+    if (zone_holds(run.prompt_zone, x, y)) return;
     show_mouse_help(MH_ERASE, run.prompt_x, run.prompt_y);
     run.prompt_code = 0;
   }
@@ -176,15 +171,15 @@ Input wait_input(MenuRun& run) {
     int16_t x, y;
     if (take_click(&x, &y)) {
       erase_prompts(run);
-      if (inside({525, 45, 565, 73}, x, y) && keycon_display == KEYCONS_HIDDEN) {
+      if (zone_holds({525, 45, 565, 73}, x, y) && keycon_display == KEYCONS_HIDDEN) {
         show_help(true);
         continue;
       }
-      if (keycon_display != KEYCONS_HIDDEN && inside(exit_key_zone(), x, y)) {
+      if (keycon_display != KEYCONS_HIDDEN && zone_holds(exit_key_zone(), x, y)) {
         animate_bar_key(KEY_ESC);
         return Input::LEAVE;
       }
-      if (keycon_display != KEYCONS_HIDDEN && inside(help_key_zone(), x, y)) {
+      if (keycon_display != KEYCONS_HIDDEN && zone_holds(help_key_zone(), x, y)) {
         show_help(false);
         continue;
       }
@@ -264,7 +259,7 @@ bool choose_year(MenuRun& run) {
     if (in == Input::CLICK) {
       for (int16_t k = 0; k < 6; ++k) {
         int16_t x = static_cast<int16_t>(45 + 95 * (k % 3)), y = static_cast<int16_t>(k < 3 ? 105 : 130);
-        if (inside({x, y, static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 15)}, run.x, run.y)) button = k;
+        if (zone_holds({x, y, static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 15)}, run.x, run.y)) button = k;
       }
       if (button < 0) continue;
     } else if (run.key >= 'A' && run.key <= 'F') {
@@ -297,7 +292,7 @@ bool choose_month(MenuRun& run) {
     if (in == Input::CLICK) {
       for (int16_t k = 0; k < 12; ++k) {
         int16_t x = static_cast<int16_t>(45 + 95 * (k % 3)), y = static_cast<int16_t>(180 + 25 * (k / 3));
-        if (inside({x, y, static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 15)}, run.x, run.y))
+        if (zone_holds({x, y, static_cast<int16_t>(x + 90), static_cast<int16_t>(y + 15)}, run.x, run.y))
           m = static_cast<int16_t>(k + 1);
       }
       if (m == 0) continue;
@@ -388,7 +383,7 @@ bool choose_day(MenuRun& run) {
       for (int16_t d = 1; d <= days_in_month(month, year_index); ++d) {
         int16_t x, y;
         day_cell_corner(d, run.start, &x, &y);
-        if (inside({x, y, static_cast<int16_t>(x + 26), static_cast<int16_t>(y + 20)}, run.x, run.y)) chosen = d;
+        if (zone_holds({x, y, static_cast<int16_t>(x + 26), static_cast<int16_t>(y + 20)}, run.x, run.y)) chosen = d;
       }
       if (chosen == 0) continue;
       tens = -1;
@@ -437,20 +432,20 @@ int16_t click_date_menu_icons(int16_t x, int16_t y, int16_t hover) {
   bool hidden = keycon_display == KEYCONS_HIDDEN;
   int16_t restore_x = date_menu_range_state() ? 300 : 575;
   hide_mouse();
-  if (inside({575, 45, 615, 73}, x, y)) {
+  if (zone_holds({575, 45, 615, 73}, x, y)) {
     mouse_help_on = mouse_help_on == 1 ? 0 : 1;
     draw_mouse_help_icon(mouse_help_on == 1 ? 10 : 5, 575, 45);
     if (mouse_help_on == 0 && hover != 0) show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
     hover = 0;
     tmr_delay_ticks(9);
-  } else if (!hidden && inside({525, 45, 565, 73}, x, y)) {
+  } else if (!hidden && zone_holds({525, 45, 565, 73}, x, y)) {
     keycon_display = KEYCONS_HIDDEN;
     paint_fill(15, 11, 290, 629, 339);
     set_date_menu_bar();
     save_parameters(0, 0, 0, 0);
     nav_code = 1011;
     tmr_delay_ticks(9);
-  } else if (hidden && inside({restore_x, 305, static_cast<int16_t>(restore_x + 40), 333}, x, y)) {
+  } else if (hidden && zone_holds({restore_x, 305, static_cast<int16_t>(restore_x + 40), 333}, x, y)) {
     keycon_display = KEYCONS_SHOWN;
     paint_fill(15, 11, 290, 629, 339);
     set_date_menu_bar();

@@ -7,6 +7,7 @@
 
 #include "framework/forms/field_editor.h"
 #include "framework/forms/popups.h"
+#include "framework/forms/zones.h"
 #include "framework/frame/codes.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/run_state.h"
@@ -22,17 +23,11 @@ namespace {
 constexpr int16_t DIALER_ICON = 3;
 constexpr int16_t EVENTS_ICON = 4;
 
-struct Box {
-  int16_t x1, y1, x2, y2;
-};
-
-bool inside(const Box& b, int16_t x, int16_t y) { return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2; }
-
 bool hidden() { return keycon_display == KEYCONS_HIDDEN; }
 
 // The place of icon `icon` (the other accessory, the dialer or the events
 // button) in the current layout.
-Box icon_box(int16_t icon, const DayProgramIcons* icons) {
+Zone icon_box(int16_t icon, const DayProgramIcons* icons) {
   if (icon == EVENTS_ICON) return {15, 45, 95, 73};
   const int16_t dialer = icon == DIALER_ICON;
   if (hidden()) {
@@ -56,22 +51,15 @@ int16_t keycon_of(int16_t icon, const DayProgramIcons* icons) {
 }
 
 void draw_icon(int16_t icon, const DayProgramIcons* icons) {
-  const Box b = icon_box(icon, icons);
+  const Zone b = icon_box(icon, icons);
   if (icon_keycon_flags[icon] == 1)
     draw_keycon(keycon_of(icon, icons), b.x1, b.y1);
   else
     draw_picture(icon, b.x1, b.y1);
 }
 
-// One prompt zone of the header: its box, code and where the prompt shows.
-struct PromptZone {
-  Box zone;
-  int16_t code;
-  int16_t box_x, box_y;
-};
-
 // The zones of the current layout and screen; their number.
-int16_t prompt_zones(PromptZone* out, const DayProgramIcons* icons) {
+int16_t prompt_zones(ZonePrompt* out, const DayProgramIcons* icons) {
   int16_t n = 0;
   const bool own = program_number == icons->own_program;
   if (own) {
@@ -97,11 +85,11 @@ int16_t prompt_zones(PromptZone* out, const DayProgramIcons* icons) {
 int16_t click_day_program_icons(EditorCall* call, int16_t x, int16_t y, const DayProgramIcons* icons) {
   if (program_number != icons->own_program) return ZONE_MISSED;
   const int16_t other_k = icons->other_icon;   // accessory number = icon number for 1..3
-  if (inside(icon_box(icons->other_icon, icons), x, y)) {
+  if (zone_holds(icon_box(icons->other_icon, icons), x, y)) {
     if (accessory_active[other_k - 1] == 0) editor_open_accessory(call, other_k);
     return ZONE_HANDLED;
   }
-  if (inside(icon_box(DIALER_ICON, icons), x, y)) {
+  if (zone_holds(icon_box(DIALER_ICON, icons), x, y)) {
     if (accessory_active[DIALER_ICON - 1] == 0) editor_open_accessory(call, DIALER_ICON);
     return ZONE_HANDLED;
   }
@@ -111,22 +99,22 @@ int16_t click_day_program_icons(EditorCall* call, int16_t x, int16_t y, const Da
 void right_click_day_program_icons(int16_t x, int16_t y, const DayProgramIcons* icons) {
   if (program_number != icons->other_program) {
     for (int16_t icon : {icons->other_icon, DIALER_ICON}) {
-      if (!inside(icon_box(icon, icons), x, y)) continue;
+      if (!zone_holds(icon_box(icon, icons), x, y)) continue;
       icon_keycon_flags[icon] = toggle_header_icon(icon_keycon_flags[icon], icon);
       return;
     }
   }
-  if (is_day_screen() && inside(icon_box(EVENTS_ICON, icons), x, y))
+  if (is_day_screen() && zone_holds(icon_box(EVENTS_ICON, icons), x, y))
     icon_keycon_flags[EVENTS_ICON] = toggle_header_icon(icon_keycon_flags[EVENTS_ICON], EVENTS_ICON);
 }
 
 int16_t hover_day_program_icons(int16_t x, int16_t y, int16_t hover, const DayProgramIcons* icons) {
   if (kbd_hit()) return hover;
-  PromptZone zones[8];
+  ZonePrompt zones[8];
   const int16_t n = prompt_zones(zones, icons);
   if (hover == 0) {
     for (int16_t i = 0; i < n; ++i) {
-      if (!inside(zones[i].zone, x, y)) continue;
+      if (!zone_holds(zones[i].zone, x, y)) continue;
       show_mouse_help(zones[i].code, zones[i].box_x, zones[i].box_y);
       return zones[i].code;
     }
@@ -134,7 +122,7 @@ int16_t hover_day_program_icons(int16_t x, int16_t y, int16_t hover, const DayPr
   }
   for (int16_t i = 0; i < n; ++i) {
     if (zones[i].code != hover) continue;
-    if (inside(zones[i].zone, x, y)) return hover;
+    if (zone_holds(zones[i].zone, x, y)) return hover;
     show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
     return 0;
   }
@@ -168,7 +156,7 @@ int16_t toggle_day_program_icon(int16_t shown, int16_t icon, const DayProgramIco
   const bool known = icon == icons->other_icon || icon == DIALER_ICON || icon == EVENTS_ICON;
   if ((shown != 0 && shown != 1) || !known) return shown;
   hide_mouse();
-  const Box b = icon_box(icon, icons);
+  const Zone b = icon_box(icon, icons);
   if (shown == 0)
     draw_keycon(keycon_of(icon, icons), b.x1, b.y1);
   else

@@ -10,6 +10,7 @@
 #include "accessories/phone_list.h"
 #include "framework/menus/command_bar.h"
 #include "framework/forms/field_editor.h"
+#include "framework/forms/zones.h"
 #include "framework/windows/help_screens.h"
 #include "framework/windows/icons.h"
 #include "framework/frame/mouse_driver.h"
@@ -32,18 +33,18 @@ constexpr int16_t KEY_ROW_TOP = 283;      // where the bar's keys are drawn; hov
 constexpr int16_t KEY_ROW_BOTTOM = 314;
 constexpr int NUMBER_SIZE = PHONE_NUMBER_SIZE + 2;   // the number with its "1-"
 
-struct Zone {
-  int16_t x1, y1, x2, y2;
+struct DialerZone {
+  Zone zone;
   int16_t prompt, px, py;   // the hover prompt and its place
   uint8_t command;          // the bar key's command, 0 for the header zones
 };
 
-const Zone ZONES[] = {
-    {103, KEY_ROW_TOP, 147, KEY_ROW_BOTTOM, 231, 50, 220, 'C'},
-    {403, KEY_ROW_TOP, 447, KEY_ROW_BOTTOM, 33, 350, 220, 'D'},
-    {493, KEY_ROW_TOP, 537, KEY_ROW_BOTTOM, 3320, 440, 220, 27},
-    {25, 45, 105, 73, 2050, 0, 81, 0},
-    {575, 45, 615, 73, 46, 490, 81, 0},
+const DialerZone ZONES[] = {
+    {{103, KEY_ROW_TOP, 147, KEY_ROW_BOTTOM}, 231, 50, 220, 'C'},
+    {{403, KEY_ROW_TOP, 447, KEY_ROW_BOTTOM}, 33, 350, 220, 'D'},
+    {{493, KEY_ROW_TOP, 537, KEY_ROW_BOTTOM}, 3320, 440, 220, 27},
+    {{25, 45, 105, 73}, 2050, 0, 81, 0},
+    {{575, 45, 615, 73}, 46, 490, 81, 0},
 };
 constexpr int AREA_BUTTON = 3;
 constexpr int HELP_ICON = 4;
@@ -55,8 +56,6 @@ struct Window {
   int16_t help_toggle; // 0 or 10; starts at 0 whatever mouse_help_on is
   bool done;
 };
-
-bool inside(const Zone& z, int16_t x, int16_t y) { return x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2; }
 
 bool shown_character(char c) {
   unsigned char u = static_cast<unsigned char>(c);
@@ -227,19 +226,19 @@ void toggle_mouse_help(Window& w) {
 
 void press(Window& w, int16_t x, int16_t y) {
   erase_prompt(w);
-  if (inside(ZONES[AREA_BUTTON], x, y)) {
+  if (zone_holds(ZONES[AREA_BUTTON].zone, x, y)) {
     hide_mouse();
     draw_utility_button(55, 25, 45);
     enter_area_code(true);
     show_mouse();
     return;
   }
-  if (inside(ZONES[HELP_ICON], x, y)) {
+  if (zone_holds(ZONES[HELP_ICON].zone, x, y)) {
     toggle_mouse_help(w);
     return;
   }
   for (int i = 0; i < AREA_BUTTON; ++i)
-    if (inside(ZONES[i], x, y)) command(w, ZONES[i].command);
+    if (zone_holds(ZONES[i].zone, x, y)) command(w, ZONES[i].command);
 }
 
 void key(Window& w) {
@@ -262,10 +261,10 @@ void key(Window& w) {
 }
 
 void hover(Window& w, int16_t x, int16_t y) {
-  if (w.hover >= 0 && !inside(ZONES[w.hover], x, y)) erase_prompt(w);
+  if (w.hover >= 0 && !zone_holds(ZONES[w.hover].zone, x, y)) erase_prompt(w);
   if (w.hover >= 0) return;
   for (int i = 0; i < static_cast<int>(sizeof ZONES / sizeof ZONES[0]); ++i) {
-    if (!inside(ZONES[i], x, y)) continue;
+    if (!zone_holds(ZONES[i].zone, x, y)) continue;
     show_mouse_help(ZONES[i].prompt, ZONES[i].px, ZONES[i].py);
     w.hover = i;
     return;
