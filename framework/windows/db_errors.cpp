@@ -18,7 +18,6 @@ constexpr TextPiece red(const char* text) { return {text, RED_INK}; }
 const MessageRow specials[] = {
     {52, 0, 0, {line_at(131, ink("Selected "), red("Date")), line_at(148, ink("is already in the"))}},
     {53, 0, 0, {line_at(148, red("Customer Name "), ink("in"))}},
-    {54, 0, 0, {line_at(148, ink("in"))}},
     {55, 0, 0, {line_at(148, red("Date "), ink("in"))}},
     {100, 0, 0, {line_at(159, ink("for Key"))}},
     {101, 0, 0, {line_at(159, ink("Record Size"))}},

@@ -11,6 +11,7 @@
 #include "framework/forms/field_editor_table.h"
 #include "accessories/form_date.h"
 #include "framework/forms/form_zones.h"
+#include "framework/forms/zones.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/params.h"
 #include "framework/frame/run_state.h"
@@ -139,12 +140,6 @@ int16_t click_date_heading(EditorCall* call, int16_t x, int16_t y) {
   prev_field_request = 3;
   editor_finish(call, 0);
   return ZONE_EXIT;
-}
-
-void wait_for_release() {
-  while (left_button_down()) {
-  }
-  mouse_release_x(0);
 }
 
 int16_t click_rate_box(EditorCall* call) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "framework/frame/frame.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
 #include "tests/framework/frame_fixture.h"
@@ -35,6 +36,7 @@ TEST(ExpenseMessages, RowsOfTheBuild) {
       // The shared rows of the range messages; TORVA8 paints their lines.
       {"date range", [] { show_message(423); }, {"Action Window", "Error", "Expense Report must be", " or Less", "Any Key"}, {}},
       {"busy row", [] { show_message(35); }, {"Creating", "Expense Report", "Database"}, {}},
+      {"return", [] { show_return_message(PROGRAM_EXPENSE); }, {"Returning To", "Expense Report", "Main Menu"}, {}},
       {"no influencer lines", [] { show_message(314); }, {"Error"}, {"Influencer"}},
       {"customer name", [] { program_number = 1; show_message(317); }, {"Customer Name", " Entry"}, {}},
       {"name", [] { program_number = PROGRAM_EXPENSE; show_message(317); }, {"Name", " Entry"}, {"Customer Name"}},
@@ -62,6 +64,7 @@ TEST(ExpenseMessages, DatabaseBoxesAndStartMessages) {
       {"db 35", [] { show_db_error(35); }, {"Closing", "Sales Call Report"}, {}},
       {"db 17", [] { show_db_error(17); }, {"Locking", "Calendar"}, {}},
       {"db 51", [] { show_db_error(51); }, {"Selected ", "Customer", "is already", "in the Database"}, {"Database", "Error"}},
+      {"db 54", [] { show_db_error(54); }, {"Error", "Inserting", "Name ", "in", "Database"}, {}},
       {"db 105", [] { show_db_error(105); }, {"Orders & Quotes", "Database Full", "for This Customer"}, {"Error"}},
       {"db 150", [] { show_db_error(150); }, {"Error", "Mouse Driver Missing", "PATH and restart application"}, {}},
       {"missing 6", [] { show_db_missing(6); }, {"Expense Report ", "Database", "Database Doesn't Exist"}, {}},

@@ -310,7 +310,7 @@ TEST(MessageReturn, ReturningToTheCallingProgram) {
     const char* name;
   };
   const Case cases[] = {{9, "Sales Cycle Planner"}, {8, "Activity Tickler"}, {7, "Calendar"},
-                        {6, "Expense Report"},      {5, "Sales Call Report"}, {2, "Phone List"}};
+                        {5, "Sales Call Report"}, {2, "Phone List"}};
   for (const Case& c : cases) {
     start_headless("");
     paint_pattern(0);

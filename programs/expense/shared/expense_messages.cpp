@@ -34,6 +34,7 @@ constexpr MessageRow none_for_row(int16_t code, const char* subject, bool file_f
 }
 
 const MessageRow rows[] = {
+    busy_row(20, "Returning To", "Expense Report", "Main Menu"),
     busy_row(35, "Creating", "Expense Report", "Database"),
     busy_row(85, "Loading the", "Expense Report", "Database"),
     only_in(PROGRAM_EXPENSE,
