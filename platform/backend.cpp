@@ -35,6 +35,10 @@ void backend_shutdown() {
   else window_shutdown();
 }
 
+void backend_abandon() {
+  if (!backend.headless) window_abandon();
+}
+
 void backend_suspend() {
   write_exit_snapshot();
   if (!backend.headless) window_shutdown();

@@ -6,6 +6,7 @@
 
 void backend_init();                 // after settings_read: picks the backend (again: starts afresh)
 void backend_shutdown();             // snapshot written, window closed
+void backend_abandon();              // the process ends through a plain exit(): the window is left to the system
 void backend_poll();                 // one poll: host events or the next script step; presents page 0 when dirty
 void backend_wait(int max_ms);       // waits for input without spending CPU (window); nothing headless
 void backend_set_graphics(int on);   // graphics mode on (window shown) or off (text on the terminal)
@@ -62,6 +63,7 @@ int headless_script_active();
 
 void window_init();
 void window_shutdown();
+void window_abandon();
 void window_poll();
 void window_wait(int max_ms);
 void window_idle();

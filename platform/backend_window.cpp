@@ -377,6 +377,18 @@ void window_shutdown() {
   win.sdl_ready = 0;
 }
 
+// A plain exit() may come from the display library itself, when the
+// connection to the display is lost; calling into the display then never
+// ends. The process is ending anyway, so the window and its renderer are
+// forgotten, not destroyed: the system reclaims them.
+void window_abandon() {
+  win.scaled = nullptr;
+  win.picture = nullptr;
+  win.renderer = nullptr;
+  win.window = nullptr;
+  win.sdl_ready = 0;
+}
+
 void window_poll() {
   if (win.quit_requested) {
     win.quit_requested = 0;

@@ -17,7 +17,12 @@ int platform_started;
 int platform_stopped;
 void (*close_handler)();
 
-void shutdown_at_exit() { platform_shutdown(); }
+// Reached only through a plain exit(), not platform_exit: the window is
+// left to the system (see window_abandon), the rest is put back as usual.
+void shutdown_at_exit() {
+  if (!platform_stopped) backend_abandon();
+  platform_shutdown();
+}
 
 }  // namespace
 
