@@ -74,6 +74,10 @@ struct FieldEditorBuild {
   const EditorScreenRow* screens;  // clicks tried in this order; prompts likewise
   int16_t screen_count;
   uint8_t ignored_hot_key;         // an accessory hot key the program does not take (0 none)
+  // The program's own handling of an extended key (its scan code, both
+  // bytes already read): true when it took the key, false to leave it to
+  // the shared handling. nullptr: none.
+  bool (*extended_key)(EditorCall* call, uint8_t scan);
 };
 
 extern const FieldEditorBuild shared_field_editor;

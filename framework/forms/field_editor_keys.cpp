@@ -165,7 +165,9 @@ void editor_handle_key(EditorCall* call) {
     return;
   }
   if (key == 0) {
-    handle_extended(call, static_cast<uint8_t>(kbd_read()));
+    const uint8_t scan = static_cast<uint8_t>(kbd_read());
+    if (call->build->extended_key && call->build->extended_key(call, scan)) return;
+    handle_extended(call, scan);
     return;
   }
   command_key = static_cast<uint8_t>(key);

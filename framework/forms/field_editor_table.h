@@ -48,5 +48,6 @@ constexpr FieldEditorBuild editor_table_with(const EditorScreenRow (&screens)[N]
       .screens = screens,
       .screen_count = static_cast<int16_t>(N),
       .ignored_hot_key = ignored_hot_key,
+      .extended_key = nullptr,
   };
 }

@@ -1,11 +1,14 @@
-// Form mouse zones: the prompts of the form header's icons and of the
-// planner's phase-screen fields, and the field picks of the phase screens.
+// Form mouse zones: the prompts of the form header's icons and their right
+// click, the prompts of the planner's phase-screen fields, and the field
+// picks of the phase screens.
 // The day screens' zones and the event pick are in day_zones.cpp.
 #include "framework/forms/form_zones.h"
 #include "framework/forms/popups.h"
 
 #include "framework/forms/zones.h"
 #include "framework/frame/mouse_driver.h"
+#include "framework/frame/printing.h"
+#include "framework/frame/program_build.h"
 #include "framework/windows/mouse_help.h"
 #include "framework/frame/run_state.h"
 #include "platform/keyboard.h"
@@ -158,6 +161,24 @@ int16_t accessory_icon_under(int16_t x, int16_t y) {
     if (zone_holds({x0, y0, static_cast<int16_t>(x0 + 40), static_cast<int16_t>(y0 + 28)}, x, y)) return k;
   }
   return 0;
+}
+
+void shared_right_click_editor_icons(int16_t x, int16_t y) {
+  constexpr Zone PRINTER_ICON = {485, 45, 525, 73};
+  constexpr Zone TRANSFER_ICON = {15, 45, 95, 73};
+  if (is_review_screen() && zone_holds(PRINTER_ICON, x, y)) {
+    toggle_printer_availability(10);
+    return;
+  }
+  if (program_number != PROGRAM_CALENDAR && program_number != PROGRAM_TICKLER) {
+    const int16_t icon = accessory_icon_under(x, y);
+    if (icon != 0) {
+      icon_keycon_flags[icon] = toggle_header_icon(icon_keycon_flags[icon], icon);
+      return;
+    }
+  }
+  if (is_day_screen() && zone_holds(TRANSFER_ICON, x, y))
+    icon_keycon_flags[4] = toggle_header_icon(icon_keycon_flags[4], 4);
 }
 
 int16_t shared_hover_editor_icons(int16_t x, int16_t y, int16_t hover) {

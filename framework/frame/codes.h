@@ -7,6 +7,12 @@
 
 // ---- Screen codes ----
 constexpr int16_t SCREEN_LIST = 99;                // the select lists
+// The call report's two edit screens: the meeting (first) and the action
+// items with the summary (second), each for a new report and a stored one.
+constexpr int16_t SCREEN_CALL_FIRST_NEW = 511;
+constexpr int16_t SCREEN_CALL_FIRST_STORED = 512;
+constexpr int16_t SCREEN_CALL_SECOND_NEW = 521;
+constexpr int16_t SCREEN_CALL_SECOND_STORED = 522;
 constexpr int16_t SCREEN_EXPENSE_ENTRY = 611;      // the expense form, a new day
 constexpr int16_t SCREEN_EXPENSE_REVIEW = 612;     // ... a stored day, edited or printed
 constexpr int16_t SCREEN_EXPENSE_INFO = 699;       // the expense report's personal information

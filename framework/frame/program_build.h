@@ -106,6 +106,10 @@ void shared_show_start_message(int16_t code);
 int16_t shared_edit_field(int16_t max_chars, int16_t x, int16_t y, int16_t x_right);
 int16_t shared_hover_editor_icons(int16_t x, int16_t y, int16_t hover);
 void no_editor_icon_clicks(int16_t x, int16_t y);
+// A right click on the header: the printer availability on the screens of a
+// stored entry, an accessory icon or the day screens' event-transfer button
+// switched between picture and keycon.
+void shared_right_click_editor_icons(int16_t x, int16_t y);
 void shared_redraw_form_header(int16_t layout, int16_t part);
 int16_t shared_toggle_header_icon(int16_t shown, int16_t icon);
 int16_t shared_run_main_menu();

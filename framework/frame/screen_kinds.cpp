@@ -22,13 +22,15 @@ bool is_day_screen() {
 bool is_review_screen() {
   if (is_phase_screen()) return !is_phase_entry_screen();
   return screen_code == SCREEN_CALENDAR_REVIEW || screen_code == SCREEN_TICKLER_REVIEW ||
-         screen_code == SCREEN_EXPENSE_REVIEW;
+         screen_code == SCREEN_EXPENSE_REVIEW || screen_code == SCREEN_CALL_FIRST_STORED ||
+         screen_code == SCREEN_CALL_SECOND_STORED;
 }
 
 bool is_entry_screen() {
   if (is_phase_screen()) return is_phase_entry_screen();
   return screen_code == SCREEN_CALENDAR_ENTRY || screen_code == SCREEN_TICKLER_ENTRY ||
-         screen_code == SCREEN_EXPENSE_ENTRY;
+         screen_code == SCREEN_EXPENSE_ENTRY || screen_code == SCREEN_CALL_FIRST_NEW ||
+         screen_code == SCREEN_CALL_SECOND_NEW;
 }
 
 bool is_box_field_screen() {

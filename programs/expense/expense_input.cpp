@@ -230,6 +230,7 @@ const FieldEditorBuild expense_field_editor = {
     SHARED_DIGIT_SCREENS, table_count(SHARED_DIGIT_SCREENS),
     SCREENS, table_count(SCREENS),
     0,
+    nullptr,
 };
 
 int16_t expense_edit_field(int16_t max_chars, int16_t x, int16_t y, int16_t x_right) {

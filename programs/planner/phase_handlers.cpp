@@ -1,7 +1,6 @@
 // The planner's handlers that the field editor calls while a phase screen is
-// edited: the prompts of the bottom bar's keys and the clicks on the header
-// icons (printer availability, and the accessory icons switched between
-// picture and key cap). The planner's build record names them.
+// edited: the prompts of the bottom bar's keys. The planner's build record
+// names them.
 #include "programs/planner/planner_build.h"
 
 #include "framework/forms/field_editor.h"
@@ -9,7 +8,6 @@
 #include "framework/forms/form_zones.h"
 #include "framework/forms/popups.h"
 #include "framework/forms/zones.h"
-#include "framework/frame/printing.h"
 #include "framework/frame/run_state.h"
 
 namespace {
@@ -31,27 +29,9 @@ const ZonePrompt edit_keys[] = {
 
 const PhaseKeyPrompts plan_key_prompts = {entry_keys, table_count(entry_keys), edit_keys, table_count(edit_keys)};
 
-constexpr Zone PRINTER_ICON = {485, 45, 525, 73};
-constexpr Zone TRANSFER_ICON = {15, 45, 95, 73};
-
 }  // namespace
 
 void hover_plan_bar_keys(EditorCall* call, int16_t x, int16_t y) {
   editor_hover_phase_keys(call, x, y, &plan_key_prompts);
 }
 
-void click_plan_editor_icons(int16_t x, int16_t y) {
-  if (is_review_screen() && zone_holds(PRINTER_ICON, x, y)) {
-    toggle_printer_availability(10);
-    return;
-  }
-  if (program_number != PROGRAM_CALENDAR && program_number != PROGRAM_TICKLER) {
-    const int16_t icon = accessory_icon_under(x, y);
-    if (icon != 0) {
-      icon_keycon_flags[icon] = toggle_header_icon(icon_keycon_flags[icon], icon);
-      return;
-    }
-  }
-  if (is_day_screen() && zone_holds(TRANSFER_ICON, x, y))
-    icon_keycon_flags[4] = toggle_header_icon(icon_keycon_flags[4], 4);
-}

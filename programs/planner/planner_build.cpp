@@ -23,7 +23,7 @@ const ProgramBuild planner_build = {
     .field_editor = {.table = &planner_field_editor,
                      .edit_field = shared_edit_field,
                      .hover_editor_icons = shared_hover_editor_icons,
-                     .click_editor_icons = click_plan_editor_icons,
+                     .click_editor_icons = shared_right_click_editor_icons,
                      .redraw_form_header = planner_redraw_form_header,
                      .toggle_header_icon = shared_toggle_header_icon},
     .mouse_help = SHARED_MOUSE_HELP,

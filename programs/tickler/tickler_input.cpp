@@ -33,6 +33,7 @@ const FieldEditorBuild tickler_field_editor = {
     SHARED_DIGIT_SCREENS, table_count(SHARED_DIGIT_SCREENS),
     SCREENS, table_count(SCREENS),
     KEY_F12,
+    nullptr,
 };
 
 int16_t tickler_edit_field(int16_t max_chars, int16_t x, int16_t y, int16_t x_right) {

@@ -18,6 +18,7 @@
 #include "help/mouse_help.h"
 #include "programs/calendar/calendar_build.h"
 #include "programs/callreport/callreport_build.h"
+#include "programs/callreport/form/call_report_form.h"
 #include "programs/expense/expense_build.h"
 #include "programs/expense/shared/expense_shared.h"
 #include "programs/planner/planner_build.h"
@@ -67,16 +68,16 @@ std::vector<Row> build_table() {
           {shared_show_start_message, expense_show_start_message, PENDING, expense_show_start_message, expense_show_start_message}),
       // Field editor and helpers: framework (with the planner's screens) |
       // expense | callreport | tickler | calendar.
-      row(MEMBER(field_editor.table), {&planner_field_editor, &expense_field_editor, PENDING, &tickler_field_editor, &calendar_field_editor}),
-      row(MEMBER(field_editor.edit_field), {shared_edit_field, expense_edit_field, PENDING, tickler_edit_field, calendar_edit_field}),
+      row(MEMBER(field_editor.table), {&planner_field_editor, &expense_field_editor, &callreport_field_editor, &tickler_field_editor, &calendar_field_editor}),
+      row(MEMBER(field_editor.edit_field), {shared_edit_field, expense_edit_field, callreport_edit_field, tickler_edit_field, calendar_edit_field}),
       row(MEMBER(field_editor.hover_editor_icons),
-          {shared_hover_editor_icons, shared_hover_editor_icons, PENDING, tickler_hover_editor_icons, calendar_hover_editor_icons}),
+          {shared_hover_editor_icons, shared_hover_editor_icons, shared_hover_editor_icons, tickler_hover_editor_icons, calendar_hover_editor_icons}),
       row(MEMBER(field_editor.click_editor_icons),
-          {click_plan_editor_icons, no_editor_icon_clicks, PENDING, tickler_click_editor_icons, calendar_click_editor_icons}),
+          {shared_right_click_editor_icons, no_editor_icon_clicks, shared_right_click_editor_icons, tickler_click_editor_icons, calendar_click_editor_icons}),
       row(MEMBER(field_editor.redraw_form_header),
-          {planner_redraw_form_header, shared_redraw_form_header, PENDING, tickler_redraw_form_header, calendar_redraw_form_header}),
+          {planner_redraw_form_header, shared_redraw_form_header, shared_redraw_form_header, tickler_redraw_form_header, calendar_redraw_form_header}),
       row(MEMBER(field_editor.toggle_header_icon),
-          {shared_toggle_header_icon, shared_toggle_header_icon, PENDING, tickler_toggle_header_icon, calendar_toggle_header_icon}),
+          {shared_toggle_header_icon, shared_toggle_header_icon, shared_toggle_header_icon, tickler_toggle_header_icon, calendar_toggle_header_icon}),
       // Mouse-help dispatcher and prompts: help | expense | expense
       // (dispatcher) and callreport (key and list prompts) | expense
       // (dispatcher) and tickler | expense (dispatcher) and calendar.
@@ -86,15 +87,15 @@ std::vector<Row> build_table() {
       row(MEMBER(mouse_help.draw_icon_prompt),
           {draw_icon_prompt, draw_icon_prompt, PENDING, tickler_draw_icon_prompt, calendar_draw_icon_prompt}),
       row(MEMBER(mouse_help.draw_key_prompt),
-          {draw_key_prompt, expense_draw_key_prompt, PENDING, tickler_draw_key_prompt, calendar_draw_key_prompt}),
+          {draw_key_prompt, expense_draw_key_prompt, callreport_draw_key_prompt, tickler_draw_key_prompt, calendar_draw_key_prompt}),
       row(MEMBER(mouse_help.draw_list_prompt),
-          {draw_list_prompt, expense_draw_list_prompt, PENDING, tickler_draw_list_prompt, calendar_draw_list_prompt}),
+          {draw_list_prompt, expense_draw_list_prompt, callreport_draw_list_prompt, tickler_draw_list_prompt, calendar_draw_list_prompt}),
       row(MEMBER(mouse_help.draw_phase_menu_prompt),
           {draw_phase_menu_prompt, draw_no_phase_menu_prompt, PENDING, draw_no_phase_menu_prompt, draw_no_phase_menu_prompt}),
       row(MEMBER(mouse_help.draw_phase_info_prompt), {draw_phase_info_prompt, PENDING, PENDING, PENDING, PENDING}),
       // Bottom command bar: framework | expense | callreport | expense | expense.
       row(MEMBER(command_bar.tables),
-          {&shared_command_bar, &expense_command_bar_tables, PENDING, &expense_command_bar_tables, &expense_command_bar_tables}),
+          {&shared_command_bar, &expense_command_bar_tables, &callreport_command_bar_tables, &expense_command_bar_tables, &expense_command_bar_tables}),
       // Accessory sub-menu: framework | expense in the four others.
       row(MEMBER(accessory_menu.run_main_menu),
           {shared_run_main_menu, expense_run_main_menu, expense_run_main_menu, expense_run_main_menu, expense_run_main_menu}),
