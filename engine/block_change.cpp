@@ -29,12 +29,14 @@ int16_t blk_end_change(BlockFile* bf, BlkChange* change, const uint8_t* header, 
   if (!blk_sync_enabled) return put_layer_header(bf, header, header_size);
   if (blk_write_blocks(bf) != 0 || (!change->guarded && blk_flush_to_disk(bf) != 0)) return -1;
   // Guarded, the blocks and the cleared mark reach the disk together before
-  // the enclosing change clears its own mark. Else the cleared mark reaches
-  // the disk with the next change's mark, or at the unlock: until then a
-  // power cut can only leave a refused file.
+  // the enclosing change clears its own mark. Else the cleared mark takes no
+  // flush of its own: it reaches the disk with the next change's mark or
+  // when the system writes it back, and until then a power cut can only
+  // leave a refused file.
   if (put_layer_header(bf, header, header_size) != 0 || blk_write_header(bf) != 0 ||
       (change->guarded && blk_flush_to_disk(bf) != 0))
     return -1;
+  if (!change->guarded) bf->unsynced = false;
   change->mark_on_disk = false;
   return 0;
 }

@@ -81,7 +81,7 @@ struct BlockFile {
   uint16_t* bucket_heads;   // block number hash -> first buffer of its chain, 0 none
   uint16_t* bucket_next;    // buffer -> next buffer of its chain, 0 none
   uint32_t bucket_mask;     // bucket count - 1 (a power of two)
-  bool unsynced;            // written since the file last reached the disk
+  bool unsynced;            // written since the file last reached the disk (a cleared change mark aside)
   bool os_locked;           // this handle holds the system's lock on the file
   long known_size;          // the file's size as last found, -1 when it may have changed since
   long lock_size;           // the size found at the lock; 0 unlocked or once a map was refused
@@ -159,7 +159,7 @@ int16_t blk_refresh_unless_busy(BlockFile* bf, bool* busy);
 // block buffer (not the header), blk_write_header the header buffer, and
 // blk_flush_to_disk makes what was written reach the disk. What is written
 // after the last flush reaches the disk at the latest at the unlock or the
-// close.
+// close, but for a cleared change mark (see blk_end_change).
 int16_t blk_write_blocks(BlockFile* bf);
 int16_t blk_write_header(BlockFile* bf);
 int16_t blk_flush_to_disk(BlockFile* bf);
@@ -171,7 +171,8 @@ int16_t blk_flush_to_disk(BlockFile* bf);
 // the mark is on disk already, makes it reach the disk before any block of the
 // change (guarded: the enclosing change's flush does). The end writes every
 // block, then the cleared header; guarded, both reach the disk before it
-// returns, else the blocks do and the cleared mark follows later. With
+// returns, else the blocks do and the cleared mark follows later, without a
+// flush of its own (not even at the unlock or the close). With
 // flushes off the end only writes the header into the cache. -1 on a failure,
 // which the layer records as its failed change.
 int16_t blk_begin_change(BlockFile* bf, BlkChange* change, const uint8_t* header, uint16_t header_size);
