@@ -4,7 +4,8 @@
 Runs the bench under strace with --mark-ops (the bench renames its thread to
 "E <op>" / "S <op>" before each timed operation and to "E -" / "S -" after
 it) and counts the calls made inside each operation, divided by the record
-count of the case. The bench's own table is printed first.
+count of the case; for the durable cases the flushes among them (fsync,
+fdatasync) follow. The bench's own table is printed first.
 
     bench/syscalls_per_op.py BUILD/bench/engine_vs_sqlite [bench options]
 
@@ -21,6 +22,7 @@ import tempfile
 
 OPS = ["bulk insert", "open+insert", "point find", "find+16 steps", "key walk", "delete/reinsert"]
 SHAPES = ["calendar", "plan"]
+FLUSHES = {"fsync", "fdatasync"}
 
 
 def option(args, name, default):
@@ -38,7 +40,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         trace = os.path.join(tmp, "trace")
         subprocess.run(["strace", "-f", "-qq", "-o", trace, bench, "--mark-ops"] + args, check=True)
-        counts = collections.Counter()
+        counts, flushes = collections.Counter(), collections.Counter()
         case, segment, sqlite_runs = -1, None, 0
         mark = re.compile(r'prctl\(PR_SET_NAME, "([ES]) ([^"]*)"')
         call = re.compile(r"^\d+\s+([a-z_0-9]+)\(")
@@ -58,11 +60,16 @@ def main():
                 m = call.match(line)
                 if m and segment:
                     counts[segment] += 1
-    print("\nsystem calls per record (engine / SQLite; durable-wal SQLite last)")
+                    if m.group(1) in FLUSHES:
+                        flushes[segment] += 1
+    print("\nsystem calls per record (engine / SQLite; durable-wal SQLite last), then the flushes among them")
     for i, (shape, n, config) in enumerate(cases):
         for op in OPS:
             e, s, w = (counts[(i, side, op)] / n for side in "ESW")
             extra = f" {w:8.1f}" if config == "durable" else ""
+            if config == "durable":
+                fe, fs, fw = (flushes[(i, side, op)] / n for side in "ESW")
+                extra += f"   flushes {fe:5.2f} {fs:5.2f} {fw:5.2f}"
             print(f"{shape:9} {n:7} {config:8} {op:16} {e:8.1f} {s:8.1f}{extra}")
     return 0
 

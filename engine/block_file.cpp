@@ -41,13 +41,13 @@ int16_t blk_check_handle(BlockFile* bf) {
   return 0;
 }
 
-// The os handle, or -1 with the system's code.
-int16_t blk_os_open(const char* path, const char* mode) {
+// The os handle and the file's size, or -1 with the system's code.
+int16_t blk_os_open(const char* path, const char* mode, long* size) {
   int fd;
-  if (strcmp(mode, MODE_READ) == 0) fd = dos_open(path, DOS_READ);
-  else if (strcmp(mode, MODE_UPDATE) == 0) fd = dos_open(path, DOS_READWRITE);
-  else if (strcmp(mode, MODE_CREATE) == 0) fd = dos_create_new(path);
-  else fd = dos_open(path, DOS_TRUNCATE);
+  if (strcmp(mode, MODE_READ) == 0) fd = dos_open(path, DOS_READ, size);
+  else if (strcmp(mode, MODE_UPDATE) == 0) fd = dos_open(path, DOS_READWRITE, size);
+  else if (strcmp(mode, MODE_CREATE) == 0) fd = dos_create_new(path, size);
+  else fd = dos_open(path, DOS_TRUNCATE, size);
   if (fd < 0) return engine_fail((int16_t)dos_error);
   if (fd > INT16_MAX) {
     dos_close(fd);
@@ -148,7 +148,8 @@ BlockFile* blk_open(const char* path, const char* mode, uint16_t header_size, ui
     engine_fail(BLK_ERR_TOO_MANY_OPEN);
     return nullptr;
   }
-  int16_t fd = blk_os_open(path, mode);
+  long size = -1;
+  int16_t fd = blk_os_open(path, mode, &size);
   if (fd < 0) return nullptr;
   memset(bf, 0, sizeof *bf);
   bf->os_handle = fd;
@@ -156,7 +157,7 @@ BlockFile* blk_open(const char* path, const char* mode, uint16_t header_size, ui
   bf->header_size = header_size;
   bf->block_size = block_size;
   bf->buffer_count = buffer_count;
-  bf->known_size = -1;
+  bf->known_size = size;
   if (blk_find_end(bf) != 0 || blk_alloc_buffers(bf, nullptr) != 0) {
     int16_t code = error_word;
     blk_free_buffers(bf);

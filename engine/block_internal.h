@@ -12,7 +12,7 @@ void blk_init_buffers(BlockFile* bf);
 int16_t blk_load_buffer(BlockFile* bf, uint16_t index);
 int16_t blk_touch_buffer(BlockFile* bf, uint16_t index);
 int16_t blk_write_back(BlockFile* bf, uint16_t index);
-int16_t blk_os_open(const char* path, const char* mode);
+int16_t blk_os_open(const char* path, const char* mode, long* size);
 int16_t blk_os_close(BlockFile* bf);
 long blk_file_size(BlockFile* bf);   // -1 with dos_error
 int16_t blk_find_end(BlockFile* bf);

@@ -109,14 +109,25 @@ void blk_spare_free(BlockFile* bf) {
   bf->spare_era = 0;
 }
 
+// The end block of what the file holds now: blocks appended in the cache
+// and not written yet lie past it.
+static uint32_t written_end(BlockFile* bf) {
+  long size = blk_file_size(bf);
+  if (size < (long)bf->header_size) return 0;
+  long blocks = (size - (long)bf->header_size) / (long)bf->block_size;
+  return blocks + 1 < (long)bf->end_block ? (uint32_t)(blocks + 1) : bf->end_block;
+}
+
 bool blk_spare_fill(BlockFile* bf, uint32_t block) {
   if (block == 0 || bf->end_block < 2 || block >= bf->end_block) return false;
   if (bf->end_block - 1 > most_slots(bf)) return false;
   uint32_t per = (uint32_t)(RUN_BYTES / bf->block_size);
   if (per > RUN_BLOCKS) per = RUN_BLOCKS;
   if (per < 2 || !spare_ready(bf)) return false;
+  uint32_t end = written_end(bf);
+  if (block >= end) return false;
   uint32_t first = (block - 1) / per * per + 1;
-  uint32_t count = bf->end_block - first < per ? bf->end_block - first : per;
+  uint32_t count = end - first < per ? end - first : per;
   uint8_t* run = (uint8_t*)malloc((size_t)count * bf->block_size);
   if (!run) return false;
   long n = dos_read_at(bf->os_handle, blk_block_offset(bf, first), run, (long)count * bf->block_size);

@@ -118,9 +118,8 @@ static bool header_agrees(const IndexFileHeader* h, uint32_t end) {
          (h->flags & ~HDR_UPDATING) == 0;
 }
 
-int16_t bpt_reload_header(IndexFile* ix) {
-  uint8_t b[BPT_HEADER_SIZE];
-  if (blk_get_header_field(ix->block_file, 0, b, BPT_HEADER_SIZE) != 0) return -1;
+// Checks header bytes b against the open handle and takes them into the copy.
+static int16_t take_header(IndexFile* ix, const uint8_t* b) {
   IndexFileHeader h;
   decode_header(b, &h);
   if (h.order != ix->header.order || h.key_size != ix->header.key_size ||
@@ -130,6 +129,12 @@ int16_t bpt_reload_header(IndexFile* ix) {
   ix->header = h;
   ix->path[h.height] = NodeSlot{0, 0};
   return 0;
+}
+
+int16_t bpt_reload_header(IndexFile* ix) {
+  uint8_t b[BPT_HEADER_SIZE];
+  if (blk_get_header_field(ix->block_file, 0, b, BPT_HEADER_SIZE) != 0) return -1;
+  return take_header(ix, b);
 }
 
 int16_t bpt_create(const char* path, int16_t order, int16_t key_size, int16_t segment_count,
@@ -219,8 +224,9 @@ IndexFile* bpt_open(const char* path, const char* mode, int16_t segment_count, c
     r = blk_set_buffering(bf, nullptr, node, blk_buffers_that_fit(node, BPT_BUFFERS, BPT_BUFFERS_MOST));
   }
   if (r == 0) r = alloc_work(ix, segment_count, segments);
+  // The header read above is judged as it is: the first lock reads it again.
   if (r == 0) {
-    r = bpt_reload_header(ix);
+    r = take_header(ix, b);
     if (r != 0 && error_word == BPT_ERR_CORRUPT) r = judge_marked_header(ix);
   }
   if (r != 0) {

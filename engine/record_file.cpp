@@ -87,10 +87,8 @@ int16_t seq_write_header(RecordFile* rf) {
   return blk_put_header_field(rf->block_file, 4, b + 4, SEQ_HEADER_SIZE - 4);
 }
 
-// Reads the header into the copy and checks it against the open handle.
-int16_t seq_reload_header(RecordFile* rf) {
-  uint8_t b[SEQ_HEADER_SIZE];
-  if (blk_get_header_field(rf->block_file, 0, b, SEQ_HEADER_SIZE) != 0) return -1;
+// Checks header bytes b against the open handle and takes them into the copy.
+static int16_t take_header(RecordFile* rf, const uint8_t* b) {
   RecordFileHeader h;
   decode_header(b, &h);
   uint32_t end = rf->block_file->end_block;
@@ -100,6 +98,13 @@ int16_t seq_reload_header(RecordFile* rf) {
   if (h.flags & HDR_UPDATING) return seq_corrupt(0);
   rf->header = h;
   return 0;
+}
+
+// Reads the header into the copy and checks it against the open handle.
+int16_t seq_reload_header(RecordFile* rf) {
+  uint8_t b[SEQ_HEADER_SIZE];
+  if (blk_get_header_field(rf->block_file, 0, b, SEQ_HEADER_SIZE) != 0) return -1;
+  return take_header(rf, b);
 }
 
 int16_t seq_create(const char* path, uint16_t record_size) {
@@ -164,8 +169,9 @@ RecordFile* seq_open(const char* path, const char* mode) {
     rf->cursor.data = (uint8_t*)calloc(rf->header.record_size, 1);
     if (!rf->cursor.data) r = engine_fail(ERR_NO_MEMORY);
   }
+  // The header read above is judged as it is: the first lock reads it again.
   if (r == 0) {
-    r = seq_reload_header(rf);
+    r = take_header(rf, b);
     if (r != 0 && error_word == SEQ_ERR_CORRUPT) r = judge_marked_header(rf);
   }
   if (r != 0) {

@@ -175,8 +175,9 @@ static bool not_a_link(const char* path) {
 
 // Opens without waiting (a FIFO or a device never holds the open up) and
 // keeps the handle only for a regular file; anything else is refused as
-// access denied. The handle then blocks as usual.
-static int open_regular(const char* path, int flags) {
+// access denied. The handle then blocks as usual (of the status flags the
+// open sets only O_APPEND stays). *size (when asked) is the file's size.
+static int open_regular(const char* path, int flags, long* size) {
   int fd = open(path, flags | O_NONBLOCK, 0666);
   if (fd < 0) return fail_errno();
   struct stat st;
@@ -185,11 +186,17 @@ static int open_regular(const char* path, int flags) {
     dos_error = DOS_EACCES;
     return -1;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  fcntl(fd, F_SETFL, flags & O_APPEND);
+  if (size) *size = (long)st.st_size;
   return fd;
 }
 
-int dos_open(const char* name, int mode) {
+// A name of the working folder itself: one part, neither "." nor "..".
+static bool plain_name(const char* name) {
+  return name && name[0] && !std::strpbrk(name, "\\/") && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+}
+
+int dos_open(const char* name, int mode, long* size) {
   char path[1024];
   int flags = O_CLOEXEC;
   if (mode == DOS_READ) flags |= O_RDONLY;
@@ -199,21 +206,30 @@ int dos_open(const char* name, int mode) {
     dos_error = DOS_EINVAL;
     return -1;
   }
+  // A plain name spelt as the file is named opens at once: the lookup
+  // would find that exact spelling first. Any other spelling is looked up.
+  if (mode != DOS_TRUNCATE && plain_name(name)) {
+    int fd = open_regular(name, flags, size);
+    if (fd >= 0 || dos_error != DOS_ENOENT) return fd;
+  }
   if (mode == DOS_READ ? !resolve_or_fail(name, path, sizeof path) : !resolve_for_change(name, path, sizeof path))
     return -1;
-  int fd = open_regular(path, flags);
-  if (fd >= 0 && mode == DOS_TRUNCATE && ftruncate(fd, 0) != 0) {
-    fail_errno();
-    close(fd);
-    return -1;
+  int fd = open_regular(path, flags, size);
+  if (fd >= 0 && mode == DOS_TRUNCATE) {
+    if (ftruncate(fd, 0) != 0) {
+      fail_errno();
+      close(fd);
+      return -1;
+    }
+    if (size) *size = 0;
   }
   return fd;
 }
 
-int dos_create_new(const char* name) {
+int dos_create_new(const char* name, long* size) {
   char path[1024];
   if (!resolve_for_change(name, path, sizeof path)) return -1;
-  return open_regular(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
+  return open_regular(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, size);
 }
 
 int dos_close(int handle) {
@@ -424,7 +440,7 @@ FILE* dos_fopen(const char* name, const char* mode) {
   bool change = flags & O_NOFOLLOW;
   if (change ? !resolve_for_change(name, path, sizeof path) : !resolve_or_fail(name, path, sizeof path))
     return nullptr;
-  int fd = open_regular(path, flags);
+  int fd = open_regular(path, flags, nullptr);
   if (fd < 0) return nullptr;
   if (mode[0] == 'w' && ftruncate(fd, 0) != 0) {
     fail_errno();

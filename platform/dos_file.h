@@ -27,8 +27,9 @@ constexpr int DOS_READ = 0;
 constexpr int DOS_READWRITE = 2;
 constexpr int DOS_TRUNCATE = 3;                      // read-write, created or emptied
 
-int dos_open(const char* name, int mode);            // handle >= 0
-int dos_create_new(const char* name);                // exclusive: fails 17 when it exists
+// A handle >= 0; *size, when asked, takes the file's size at the open.
+int dos_open(const char* name, int mode, long* size = nullptr);
+int dos_create_new(const char* name, long* size = nullptr);   // exclusive: fails 17 when it exists
 int dos_close(int handle);
 long dos_read_at(int handle, long offset, void* buf, long count);         // bytes read
 long dos_write_at(int handle, long offset, const void* buf, long count);  // bytes written
