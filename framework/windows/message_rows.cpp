@@ -1,6 +1,6 @@
 // The rows of the message catalogue of the framework's build (the sales
-// cycle planner's rows, with the return notices of the phone list and the
-// call report program from the suite's shared numbering).
+// cycle planner's rows, with the return notice of the phone list from the
+// suite's shared numbering).
 #include "framework/windows/message_rows.h"
 
 namespace {
@@ -32,7 +32,6 @@ const MessageRow rows[] = {
     loading_row(9, "Phone List", ink("Customer"), {}, "Selection Menu"),
     loading_row(14, "Activity Tickler", ink("Date"), {}, "Selection Menu"),
     busy_row(16, "Returning To", "Phone List", "Main Menu"),
-    busy_row(19, "Returning To", "Sales Call Report", "Main Menu"),
     busy_row(21, "Returning To", "Calendar", "Main Menu"),
     busy_row(22, "Returning To", "Activity Tickler", "Main Menu"),
     busy_row(23, "Loading the", "Calendar", "Main Menu"),

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/keyed_db.h"
+#include "framework/frame/program_build.h"
 
 // ---- Records ----
 constexpr int CALL_KEY_SIZE = 74;         // the key and its NUL
@@ -23,6 +24,10 @@ constexpr int CALL_SUMMARY_LINES = 6;
 constexpr int CALL_NAME_LIMIT = 60;       // a customer name is cut to this many characters in a key
 constexpr int CALL_SEQUENCE_LIMIT = 99;   // sequence numbers "01" to "99" of one day
 constexpr char CALL_KEY_SEPARATOR = 0x7F;
+// A key prefix: the name, or for a chained report the name, 0x7F and the
+// chain's first day serial; what follows it in a key takes 0x7F, four
+// digits, 0x7F, two digits and the NUL.
+constexpr int CALL_PREFIX_SIZE = CALL_KEY_SIZE - 8;
 
 struct CallReportRecord {
   char key[CALL_KEY_SIZE];                                // field 0
@@ -70,6 +75,11 @@ constexpr int16_t CALL_REPORT_DB = 5;
 constexpr int16_t CALL_REPORT_NEXT = 3333;
 constexpr int CALL_LIST_ENTRIES = 16;
 
+// The program's own message rows.
+constexpr int16_t MSG_CALL_DAY_FULL = 372;        // all sequence numbers of the day are taken
+constexpr int16_t MSG_CALL_NO_PRINT_FILE = 573;   // the print file cannot be made
+constexpr int16_t MSG_CALL_NO_EXPORT_FILE = 574;  // the export file cannot be made
+
 // ---- Shared buffers ----
 extern CallReportRecord call_report_record;
 // The customer's key prefix the list and the scans look for.
@@ -85,29 +95,50 @@ extern char call_list_dates[CALL_LIST_ENTRIES][CALL_DATE_SIZE];
 // Stores, replaces, deletes, prints or exports the report in
 // call_report_record, chosen by command_key and run_mode.
 int16_t save_call_report();
-// The number of stored reports of the customer in call_report_pattern; -1
-// when the file cannot be opened, locked or closed.
+// The number of stored reports of the customer in call_report_pattern; 0
+// when there is no file, -1 when it cannot be opened, locked or closed.
 int32_t count_customer_call_reports();
 // The day serial of the date globals into the record's serial field.
 void build_call_day_serial();
-// The record's call date into the date globals; the day of the year.
+// The record's call date into the date globals; the day of the year, -1
+// (and the globals unchanged) when the field names no day.
 int16_t parse_call_date();
-// Gives call_report_record the key of a new report of the customer prefix
-// in call_report_pattern on the day of its call date: 0 done, 1 all
-// sequence numbers of that day are taken (the user has been told).
+// call_report_pattern := a key prefix from a name slot's text, its name cut
+// to CALL_NAME_LIMIT characters.
+void set_call_report_pattern(const char* text);
+// Gives call_report_record the key of a new report: the prefix in
+// call_report_pattern, the day serial of the date globals and the first free
+// sequence number of that day. 0 done; 1 all of them are taken (the key is
+// left empty).
 int16_t choose_call_report_key();
+// True when key is one of the customer's reports: it starts with the name
+// part of call_report_pattern and 0x7F.
+bool is_customer_report(const char* key);
+// Steps db (open and read-locked) to the customer's first (first true) or
+// next report in key order and reads it into call_report_record: 1 read, 0
+// no more, -1 the engine failed.
+int16_t next_customer_report(KeyedDb* db, bool first);
+// The database error box of the program's file, then the return to the
+// shell after an error.
+[[noreturn]] void fail_call_report_db(int16_t code);
 
 // ---- List (callreport_list.cpp) ----
+// A new report (run_mode 15): its call date and key; otherwise the list of
+// the customer's reports and the one picked read into call_report_record.
+// run_mode 99 when the user left or there is nothing to pick.
 void call_report_list();
 
 // ---- Edit screens ----
+// Both screens of the report, starting with `screen`.
 void edit_call_report(int16_t screen);
 
 // ---- Print and export (callreport_print.cpp) ----
+// Prints (run_mode 10) or exports (45) the report in call_report_record.
 int16_t print_call_report();
 
 // ---- Date hooks (callreport_hooks.cpp) ----
-void mark_days_with_records();
-void set_call_date();
+void callreport_mark_days();
+void callreport_set_call_date();
 // kind 0 on a plate, 2 plain, 3 into field_buffer; the width drawn.
-int16_t draw_call_date(int16_t kind, int16_t x, int16_t y);
+int16_t callreport_draw_call_date(int16_t kind, int16_t x, int16_t y);
+extern const ProgramHooks callreport_hooks;

@@ -1,8 +1,9 @@
-// The builds TORVA7 carries: its own field input, command bar and key and
-// list prompts (form/), the expense program's accessory sub-menu and
-// mouse-help dispatcher. Until its own message boxes are written it carries
-// the shared ones.
+// The builds TORVA7 carries: its own message boxes, date hooks, field
+// input, command bar and key and list prompts (form/), the expense
+// program's accessory sub-menu and mouse-help dispatcher.
 #include "programs/callreport/callreport_build.h"
+
+#include "programs/callreport/callreport.h"
 
 #include "framework/frame/frame.h"
 #include "framework/frame/shared_builds.h"
@@ -12,7 +13,7 @@
 
 const ProgramBuild callreport_build = {
     .name = "TORVA7",
-    .messages = SHARED_MESSAGES,
+    .messages = CALLREPORT_MESSAGES,
     .field_editor = CALLREPORT_FIELD_EDITOR,
     .mouse_help = {.show_mouse_help = expense_show_mouse_help,
                    .draw_menu_box_prompt = draw_menu_box_prompt,
@@ -23,6 +24,6 @@ const ProgramBuild callreport_build = {
                    .draw_phase_info_prompt = draw_no_phase_menu_prompt},
     .command_bar = CALLREPORT_COMMAND_BAR,
     .accessory_menu = EXPENSE_ACCESSORY_MENU,
-    .hooks = &neutral_hooks,
+    .hooks = &callreport_hooks,
     .return_to_shell = callreport_return_to_shell,
 };

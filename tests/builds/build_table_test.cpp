@@ -17,6 +17,7 @@
 #include "framework/frame/shared_builds.h"
 #include "help/mouse_help.h"
 #include "programs/calendar/calendar_build.h"
+#include "programs/callreport/callreport.h"
 #include "programs/callreport/callreport_build.h"
 #include "programs/callreport/form/call_report_form.h"
 #include "programs/expense/expense_build.h"
@@ -59,13 +60,13 @@ Row row(const char* member, Get get, std::array<std::optional<T>, PROGRAMS> want
 std::vector<Row> build_table() {
   return {
       // Message boxes: framework | expense | callreport | expense | expense.
-      row(MEMBER(messages.catalogue), {&framework_messages, &expense_program_messages, PENDING, &expense_messages, &expense_messages}),
-      row(MEMBER(messages.db_errors), {&framework_db_errors, &expense_db_errors, PENDING, &expense_db_errors, &expense_db_errors}),
-      row(MEMBER(messages.show_message), {shared_show_message, shared_show_message, PENDING, shared_show_message, shared_show_message}),
-      row(MEMBER(messages.show_db_error), {shared_show_db_error, shared_show_db_error, PENDING, shared_show_db_error, shared_show_db_error}),
-      row(MEMBER(messages.show_db_missing), {shared_show_db_missing, shared_show_db_missing, PENDING, shared_show_db_missing, shared_show_db_missing}),
+      row(MEMBER(messages.catalogue), {&framework_messages, &expense_program_messages, &callreport_messages, &expense_messages, &expense_messages}),
+      row(MEMBER(messages.db_errors), {&framework_db_errors, &expense_db_errors, &expense_db_errors, &expense_db_errors, &expense_db_errors}),
+      row(MEMBER(messages.show_message), {shared_show_message, shared_show_message, shared_show_message, shared_show_message, shared_show_message}),
+      row(MEMBER(messages.show_db_error), {shared_show_db_error, shared_show_db_error, shared_show_db_error, shared_show_db_error, shared_show_db_error}),
+      row(MEMBER(messages.show_db_missing), {shared_show_db_missing, shared_show_db_missing, shared_show_db_missing, shared_show_db_missing, shared_show_db_missing}),
       row(MEMBER(messages.show_start_message),
-          {shared_show_start_message, expense_show_start_message, PENDING, expense_show_start_message, expense_show_start_message}),
+          {shared_show_start_message, expense_show_start_message, callreport_show_start_message, expense_show_start_message, expense_show_start_message}),
       // Field editor and helpers: framework (with the planner's screens) |
       // expense | callreport | tickler | calendar.
       row(MEMBER(field_editor.table), {&planner_field_editor, &expense_field_editor, &callreport_field_editor, &tickler_field_editor, &calendar_field_editor}),
@@ -101,7 +102,7 @@ std::vector<Row> build_table() {
           {shared_run_main_menu, expense_run_main_menu, expense_run_main_menu, expense_run_main_menu, expense_run_main_menu}),
       // Program hooks: planner (none) | expense | callreport | tickler (none)
       // | calendar (none).
-      row(MEMBER(hooks), {&neutral_hooks, &expense_hooks, PENDING, &neutral_hooks, &neutral_hooks}),
+      row(MEMBER(hooks), {&neutral_hooks, &expense_hooks, &callreport_hooks, &neutral_hooks, &neutral_hooks}),
       // The return to the shell: each program's own; the tickler and the
       // calendar return as a module does.
       row(MEMBER(return_to_shell), {planner_return_to_shell, expense_return_to_shell, callreport_return_to_shell,

@@ -309,8 +309,8 @@ TEST(MessageReturn, ReturningToTheCallingProgram) {
     int16_t program;
     const char* name;
   };
-  const Case cases[] = {{9, "Sales Cycle Planner"}, {8, "Activity Tickler"}, {7, "Calendar"},
-                        {5, "Sales Call Report"}, {2, "Phone List"}};
+  // The call report's notice is a row of its own build.
+  const Case cases[] = {{9, "Sales Cycle Planner"}, {8, "Activity Tickler"}, {7, "Calendar"}, {2, "Phone List"}};
   for (const Case& c : cases) {
     start_headless("");
     paint_pattern(0);
