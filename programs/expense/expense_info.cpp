@@ -44,6 +44,12 @@ char* field_text(int16_t k) {
   return base + OFFSETS[k];
 }
 
+// The editor's text becomes the text of box k.
+void keep_text(int16_t k) {
+  std::memset(field_text(k), 0, FIELDS[k].size);
+  std::snprintf(field_text(k), FIELDS[k].size, "%.*s", FIELDS[k].size - 1, field_buffer);
+}
+
 void value_style() {
   txt_set_font(font_hlv13);
   txt_set_spacing(1);
@@ -184,7 +190,11 @@ int16_t edit_personal_info() {
       if (picked_field >= 1 && picked_field <= 4) current_field = picked_field;
       continue;
     }
-    if (field_exit_code == EXIT_COMMAND) break;
+    if (field_exit_code == EXIT_COMMAND) {
+      // Save and Print take the box's text as it stands on the screen.
+      if (command_key == KEY_F2 || command_key == KEY_F9) keep_text(k);
+      break;
+    }
     if (field_exit_code == EXIT_NOTHING_TYPED) {
       field_exit_code = 0;
     } else if (prev_field_request == 1) {
@@ -192,8 +202,7 @@ int16_t edit_personal_info() {
       if (current_field > 1) --current_field;
       continue;
     } else {
-      std::memset(field_text(k), 0, FIELDS[k].size);
-      std::snprintf(field_text(k), FIELDS[k].size, "%.*s", FIELDS[k].size - 1, field_buffer);
+      keep_text(k);
       if (field_buffer[0] >= 32 && field_buffer[0] <= 126)
         draw_personal_info_values(static_cast<int16_t>(current_field + 10), 115, 115);
     }

@@ -44,7 +44,9 @@ TEST(ExpenseDay, TypedAmountsAreStoredAsTheFormKeepsThem) {
     ASSERT_EQ(day.size(), sizeof(ExpenseRecord)) << c.typed;
     EXPECT_STREQ(day.c_str() + 24, c.stored) << c.typed;
     EXPECT_STREQ(day.c_str() + 296, c.stored[0] == '.' ? "0.50" : c.stored) << c.typed;
-    if (std::strchr(c.typed, 'a') != nullptr) EXPECT_TRUE(d.shown("Illegal Input"));
+    if (std::strchr(c.typed, 'a') != nullptr) {
+      EXPECT_TRUE(d.shown("Illegal Input"));
+    }
   }
 }
 

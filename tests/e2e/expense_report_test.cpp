@@ -16,14 +16,6 @@ const std::vector<Day> DAYS = {
     {"1097", "12-31-96", "31", "", {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "500.00"}, "500.00"},
 };
 
-// The date menu: year button, month button and the day typed.
-std::string pick(const std::string& year, const std::string& month, const std::string& day) {
-  std::string s = "key " + year + "\nkey " + month + "\n";
-  for (char c : day) s += std::string("key ") + c + "\n";
-  if (day.size() == 1) s += "key ENTER\n";
-  return s;
-}
-
 // The personal information typed, then Save (which also prints).
 const char* const INFO = "type Pat Smith\nkey ENTER\ntype 4711\nkey ENTER\ntype Sales 9\nkey ENTER\ntype Boston\nkey ENTER\nkey S\n";
 

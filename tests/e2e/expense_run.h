@@ -1,7 +1,7 @@
 // Runs of the built expense report TORVA8.EXE, headless, in a scratch
 // directory that holds the fonts, the delivered files and a stub TORVA.EXE;
-// the day records read straight from EXPENSE.TDB (a 20-byte header, then
-// blocks of a next link, a previous link and the 317-byte record), and days
+// the records read straight from EXPENSE.TDB and EXPENINF.TDB (a 20-byte
+// header, then blocks of a next link, a previous link and the record), and days
 // stored beforehand through the engine as another run would have left them.
 #pragma once
 #include <gtest/gtest.h>
@@ -51,6 +51,14 @@ inline std::string day_bytes(const Day& d) {
   return std::string(reinterpret_cast<const char*>(&r), sizeof r);
 }
 
+// The date menu's steps: year button, month button and the day typed.
+inline std::string pick(const std::string& year, const std::string& month, const std::string& day) {
+  std::string s = "key " + year + "\nkey " + month + "\n";
+  for (char c : day) s += std::string("key ") + c + "\n";
+  if (day.size() == 1) s += "key ENTER\n";
+  return s;
+}
+
 class ExpenseDir {
  public:
   fs::path dir;
@@ -94,15 +102,18 @@ class ExpenseDir {
 
   std::vector<std::string> texts() const { return torva_test::logged_texts_of(dir / "text.log"); }
   bool shown(const std::string& text) const { return torva_test::text_logged(dir, text); }
+  bool shown_containing(const std::string& piece) const { return torva_test::text_logged_containing(dir, piece); }
 
   std::vector<std::string> exec_vector() const { return torva_test::exec_vector_of(dir); }
 
   // The stored days' bytes in file order.
-  std::vector<std::string> stored() const {
+  std::vector<std::string> stored() const { return records("EXPENSE.TDB", sizeof(ExpenseRecord)); }
+
+  // The records of a data file of records of `size` bytes, in file order.
+  std::vector<std::string> records(const std::string& name, size_t size) const {
     std::vector<std::string> out;
-    const std::string b = read("EXPENSE.TDB");
+    const std::string b = read(name);
     if (b.size() < 20) return out;
-    const size_t size = sizeof(ExpenseRecord);
     uint32_t pos = u32(b, 8);
     for (uint32_t guard = 0; pos != 0 && guard < 100000; guard++) {
       const size_t at = 20 + (pos - 1) * (size + 8);
