@@ -39,7 +39,7 @@ const ProgramBuild expense_build = {
                      .edit_field = expense_edit_field,
                      .hover_editor_icons = shared_hover_editor_icons,
                      .click_editor_icons = no_editor_icon_clicks,
-                     .redraw_form_header = shared_redraw_form_header,
+                     .redraw_form_header = expense_redraw_form_header,
                      .toggle_header_icon = shared_toggle_header_icon},
     .mouse_help = {.show_mouse_help = expense_show_mouse_help,
                    .draw_menu_box_prompt = draw_menu_box_prompt,

@@ -166,8 +166,9 @@ void draw_personal_info_values(int16_t item, int16_t x, int16_t y) {
 int16_t edit_personal_info() {
   setup_screen_pointer(10, 40, 630, 340, 620, 300);
   program_number = 66;
-  draw_personal_info_form(115, 115);
+  // The screen code first: the bar's captions are those of this screen.
   screen_code = SCREEN_EXPENSE_INFO;
+  draw_personal_info_form(115, 115);
   list_thumb_moved = 5;
   const int16_t found_mode = run_mode;
   const bool loaded = load_info();

@@ -1,6 +1,7 @@
 #include "tests/common/run_dir.h"
 
 #include <fcntl.h>
+#include <png.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,16 @@ void write_file(const fs::path& path, const std::string& text) { std::ofstream(p
 void write_stub(const fs::path& path, const std::string& script) {
   write_file(path, script);
   fs::permissions(path, fs::perms::owner_all);
+}
+
+std::vector<unsigned char> snapshot_rgb(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  return rgb;
 }
 
 std::string slurp(const fs::path& path) {

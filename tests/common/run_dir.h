@@ -33,6 +33,10 @@ void write_stub(const fs::path& path, const std::string& script);
 std::string slurp(const fs::path& path);
 Lines lines_of(const std::string& text);
 
+// The pixels of a PNG snapshot as RGB rows, three bytes a pixel (empty when
+// it cannot be read).
+std::vector<unsigned char> snapshot_rgb(const fs::path& path);
+
 // One line of the text log: x, y, font, text (tab-separated).
 struct TextLine {
   int x, y;

@@ -5,7 +5,6 @@
 // record).
 #pragma once
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -91,16 +90,7 @@ class DayDir {
   bool shown_containing(const std::string& piece) const { return torva_test::text_logged_containing(dir, piece); }
 
   // The pixels of a snapshot as RGB rows (empty when it cannot be read).
-  std::vector<uint8_t> picture(const std::string& name) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    const std::string path = (dir / name).string();
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-    return rgb;
-  }
+  std::vector<uint8_t> picture(const std::string& name) const { return torva_test::snapshot_rgb(dir / name); }
 
   // How many pixels two snapshots differ in (-1 when one cannot be read).
   long pixels_differing(const std::string& a, const std::string& b) const {

@@ -106,6 +106,18 @@ class ExpenseDir {
 
   std::vector<std::string> exec_vector() const { return torva_test::exec_vector_of(dir); }
 
+  // Whether every pixel of the rectangle of a snapshot has the RGB colour.
+  bool all_of_colour(const std::string& snapshot, uint32_t rgb, int x1, int y1, int x2, int y2) const {
+    const std::vector<unsigned char> p = torva_test::snapshot_rgb(dir / snapshot);
+    if (p.size() != 640u * 350u * 3u) return false;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        const size_t at = (static_cast<size_t>(y) * 640 + x) * 3;
+        if ((uint32_t{p[at]} << 16 | uint32_t{p[at + 1]} << 8 | p[at + 2]) != rgb) return false;
+      }
+    return true;
+  }
+
   // The stored days' bytes in file order.
   std::vector<std::string> stored() const { return records("EXPENSE.TDB", sizeof(ExpenseRecord)); }
 

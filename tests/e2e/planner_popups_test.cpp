@@ -3,8 +3,6 @@
 // before it opened and the editor goes on in the same field with the text
 // typed before the opening, whichever store keeps the screen; without a
 // store nothing opens.
-#include <png.h>
-
 #include "tests/e2e/planner_run.h"
 
 namespace {
@@ -40,12 +38,8 @@ void expect_form_back(const PlannerDir& d) {
 
 // The RGB pixels of a rectangle of a snapshot (empty when it cannot be read).
 std::vector<uint8_t> snapshot_part(const fs::path& path, int x1, int y1, int x2, int y2) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  const std::vector<uint8_t> rgb = torva_test::snapshot_rgb(path);
+  if (rgb.empty()) return {};
   std::vector<uint8_t> part;
   for (int y = y1; y <= y2; ++y)
     part.insert(part.end(), rgb.begin() + (y * 640 + x1) * 3, rgb.begin() + (y * 640 + x2 + 1) * 3);
