@@ -38,7 +38,7 @@ const ProgramBuild expense_build = {
     .field_editor = {.table = &expense_field_editor,
                      .edit_field = expense_edit_field,
                      .hover_editor_icons = shared_hover_editor_icons,
-                     .click_editor_icons = no_editor_icon_clicks,
+                     .click_editor_icons = expense_right_click_editor_icons,
                      .redraw_form_header = expense_redraw_form_header,
                      .toggle_header_icon = shared_toggle_header_icon},
     .mouse_help = {.show_mouse_help = expense_show_mouse_help,

@@ -17,6 +17,7 @@ extern const ProgramHooks expense_hooks;
 struct FieldEditorBuild;
 extern const FieldEditorBuild expense_field_editor;
 int16_t expense_edit_field(int16_t max_chars, int16_t x, int16_t y, int16_t x_right);
+void expense_right_click_editor_icons(int16_t x, int16_t y);
 // Its header of the forms drawn again (expense_header.cpp).
 void expense_redraw_form_header(int16_t layout, int16_t part);
 

@@ -5,7 +5,8 @@
 // extended keys are refused. On the personal information screen (699)
 // only F2 and F9 of the function keys count and no accessory opens. The
 // mouse picks the form's lines, the rate box inside line 4, the date
-// heading and the four personal information boxes.
+// heading and the four personal information boxes; its right button
+// switches the header's icons and a stored day's printer.
 #include <cstring>
 
 #include "framework/forms/field_editor_table.h"
@@ -232,6 +233,13 @@ const FieldEditorBuild expense_field_editor = {
     0,
     nullptr,
 };
+
+// The right button switches the header's icons between picture and keycon
+// and the printer of a stored day, as on the other forms; the personal
+// information screen has no icons to switch.
+void expense_right_click_editor_icons(int16_t x, int16_t y) {
+  if (screen_code != SCREEN_EXPENSE_INFO) shared_right_click_editor_icons(x, y);
+}
 
 int16_t expense_edit_field(int16_t max_chars, int16_t x, int16_t y, int16_t x_right) {
   const bool resume = field_entry_state == STATE_RESUME;

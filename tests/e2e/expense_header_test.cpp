@@ -59,5 +59,29 @@ TEST(ExpenseHeader, ThePersonalInformationScreenHasNoAccessoryIcons) {
   expect_shown_again(d);
 }
 
+TEST(ExpenseHeader, TheRightButtonSwitchesTheIconsAndThePrinter) {
+  ExpenseDir d;
+  // The tickler icon becomes its keycon and back; the dialer's keycon moves
+  // to the bottom row with the keycons hidden.
+  ASSERT_EQ(d.today("1996-12-17", "snap plain.png\nrclick 45 59\nwait 1\nsnap keycon.png\nrclick 45 59\nwait 1\n"
+                                  "snap back.png\nrclick 145 59\nclick 555 59\nwait 1\nsnap hidden.png\n"
+                                  "rclick 462 319\nwait 1\nsnap hidden_plain.png\nkey ESC\n"),
+            0);
+  EXPECT_FALSE(d.read("keycon.png") == d.read("plain.png"));
+  EXPECT_TRUE(d.read("back.png") == d.read("plain.png"));
+  EXPECT_FALSE(d.read("hidden_plain.png") == d.read("hidden.png"));
+  // On a stored day the printer icon asks to switch the printer off.
+  d.seed({{"1083", "12-17-96", "31", "", {"1.00"}, "1.00"}});
+  ASSERT_EQ(d.listed("key a\nrclick 505 59\nkey Y\nkey ESC\n"), 0);
+  EXPECT_TRUE(d.shown("Unavailable"));
+  EXPECT_TRUE(d.shown("Not Available"));
+  // The personal information screen has nothing to switch.
+  ExpenseDir e;
+  ASSERT_EQ(e.report(pick("C", "L", "17") + pick("C", "L", "17") +
+                     "snap plain.png\nrclick 45 59\nwait 1\nrclick 145 59\nwait 1\nsnap after.png\nkey ESC\n"),
+            0);
+  EXPECT_TRUE(e.read("after.png") == e.read("plain.png"));
+}
+
 }  // namespace
 }  // namespace expense_e2e
