@@ -35,6 +35,7 @@ void call_report_main(int argc, char** argv) {
   for (;;) {
     call_report_list();
     if (run_mode == RUN_MODE_LEAVE) break;
+    edit_call_report(1);
     if (call_report_loop != CALL_REPORT_NEXT) break;
     call_report_loop = 0;
     name_slot = 0;
