@@ -34,6 +34,8 @@ def main():
         print(__doc__)
         return 2
     bench, args = sys.argv[1], sys.argv[2:]
+    if "--runs" in args:
+        sys.exit("the calls are counted over one run of each case: leave --runs out")
     sizes = [int(n) for n in option(args, "--sizes", "1000,10000,100000").split(",")]
     durable = [int(n) for n in option(args, "--durable-sizes", "1000,10000").split(",")]
     cases = [(s, n, "fast") for s in SHAPES for n in sizes] + [(s, n, "durable") for s in SHAPES for n in durable]

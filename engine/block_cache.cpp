@@ -40,6 +40,11 @@ static void chain(BlockFile* bf, uint16_t i) {
   bf->bucket_heads[b] = i;
 }
 
+// The bytes of the header and the buffers of an own storage.
+static size_t storage_bytes(const BlockFile* bf) {
+  return (size_t)bf->header_size + (size_t)bf->buffer_count * bf->block_size;
+}
+
 int16_t blk_alloc_buffers(BlockFile* bf, void* storage) {
   bf->buffers = nullptr;
   bf->storage = nullptr;
@@ -64,8 +69,7 @@ int16_t blk_alloc_buffers(BlockFile* bf, void* storage) {
     bf->state |= BLK_CALLER_STORAGE;
     return 0;
   }
-  size_t size = (size_t)bf->header_size + (size_t)bf->buffer_count * bf->block_size;
-  bf->storage = (uint8_t*)malloc(size ? size : 1);
+  bf->storage = (uint8_t*)blk_pool_take(storage_bytes(bf));
   if (!bf->storage) return engine_fail(ERR_NO_MEMORY);
   return 0;
 }
@@ -81,7 +85,7 @@ void blk_free_buffers(BlockFile* bf) {
   bf->bucket_heads = nullptr;
   bf->bucket_next = nullptr;
   free(bf->buffers);
-  if (!(bf->state & BLK_CALLER_STORAGE)) free(bf->storage);
+  if (!(bf->state & BLK_CALLER_STORAGE)) blk_pool_give(bf->storage, storage_bytes(bf));
   bf->buffers = nullptr;
   bf->storage = nullptr;
 }
@@ -95,7 +99,7 @@ void blk_init_buffers(BlockFile* bf) {
   blk_spare_clear(bf);
   blk_held_clear(bf);
   if (bf->cache_empty) return;
-  uint16_t used = bf->taken < n ? bf->taken : n;
+  uint16_t used = blk_used_buffers(bf);
   for (uint16_t i = 1; i <= used; ++i) {
     if (bf->buffers[i].block != 0) bf->bucket_heads[bucket_of(bf, bf->buffers[i].block)] = 0;
     bf->bucket_next[i] = 0;
@@ -119,7 +123,7 @@ void blk_init_buffers(BlockFile* bf) {
 
 bool blk_cache_is_clean(BlockFile* bf) {
   if (bf->held_count > 0) return false;
-  uint16_t used = bf->taken < bf->buffer_count ? bf->taken : bf->buffer_count;
+  uint16_t used = blk_used_buffers(bf);
   for (uint16_t i = 0; i <= used; ++i)
     if (bf->buffers[i].flags & BUF_DIRTY) return false;
   return true;

@@ -1,5 +1,6 @@
 // Routines shared by the source files of the block layer.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/block_file.h"
@@ -26,6 +27,12 @@ int16_t blk_buffer_for(BlockFile* bf, uint32_t block, bool load, uint16_t* out);
 bool blk_cache_is_clean(BlockFile* bf);
 int16_t blk_write_dirty(BlockFile* bf, bool new_only);
 
+// Large areas of the caches (block_pool.cpp): blk_pool_take hands out size
+// bytes (null when memory is short), kept from a closed file's cache when
+// one of that size is; blk_pool_give takes an area back (null: nothing).
+void* blk_pool_take(size_t size);
+void blk_pool_give(void* data, size_t size);
+
 // The spare store behind the block buffers (see BlockFile).
 void blk_spare_keep(BlockFile* bf, uint32_t block, const uint8_t* data);
 bool blk_spare_take(BlockFile* bf, uint32_t block, uint8_t* data);
@@ -50,6 +57,12 @@ void blk_held_clear(BlockFile* bf);
 // was copied from it into data.
 bool blk_map_read(BlockFile* bf, uint32_t block, uint8_t* data);
 void blk_map_drop(BlockFile* bf);
+
+// The buffers handed out since the cache was last emptied: 1..this count
+// (see blk_init_buffers); the others hold nothing.
+inline uint16_t blk_used_buffers(const BlockFile* bf) {
+  return bf->taken < bf->buffer_count ? bf->taken : bf->buffer_count;
+}
 
 inline long blk_block_offset(const BlockFile* bf, uint32_t block) {
   return (long)bf->header_size + (long)(block - 1) * (long)bf->block_size;

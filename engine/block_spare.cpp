@@ -46,14 +46,14 @@ static bool spare_ready(BlockFile* bf) {
   if (slots < 2) return false;
   if (bf->spare_data && bf->spare_mask + 1 >= slots) return true;
   blk_spare_free(bf);
-  bf->spare_data = (uint8_t*)malloc((size_t)slots * bf->block_size);
+  bf->spare_data = (uint8_t*)blk_pool_take((size_t)slots * bf->block_size);
   bf->spare_block = (uint32_t*)calloc(slots, sizeof(uint32_t));
   bf->spare_stamp = (uint32_t*)calloc(slots, sizeof(uint32_t));
+  bf->spare_mask = slots - 1;
   if (!bf->spare_data || !bf->spare_block || !bf->spare_stamp) {
     blk_spare_free(bf);
     return false;
   }
-  bf->spare_mask = slots - 1;
   bf->spare_era = 1;
   return true;
 }
@@ -99,7 +99,7 @@ void blk_spare_clear(BlockFile* bf) {
 }
 
 void blk_spare_free(BlockFile* bf) {
-  free(bf->spare_data);
+  blk_pool_give(bf->spare_data, ((size_t)bf->spare_mask + 1) * bf->block_size);
   free(bf->spare_block);
   free(bf->spare_stamp);
   bf->spare_data = nullptr;

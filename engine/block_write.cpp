@@ -77,7 +77,8 @@ int16_t write_range(BlockFile* bf, const uint16_t* dirty, int n, uint32_t low, u
 int16_t blk_write_dirty(BlockFile* bf, bool new_only) {
   uint16_t dirty[BLK_MAX_BUFFERS];
   int n = 0;
-  for (uint16_t i = 1; i <= bf->buffer_count; ++i) {
+  uint16_t used = blk_used_buffers(bf);
+  for (uint16_t i = 1; i <= used; ++i) {
     if (!(bf->buffers[i].flags & BUF_DIRTY)) continue;
     int j = n++;
     for (; j > 0 && bf->buffers[dirty[j - 1]].block > bf->buffers[i].block; --j) dirty[j] = dirty[j - 1];

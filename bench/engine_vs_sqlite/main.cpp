@@ -3,7 +3,7 @@
 // time (above 1: the engine is faster).
 //
 //   engine_vs_sqlite [--dir DIR] [--sizes 1000,10000,100000]
-//                    [--durable-sizes 1000,10000] [--seed N] [--mark-ops]
+//                    [--durable-sizes 1000,10000] [--seed N] [--runs N] [--mark-ops]
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,22 +72,36 @@ void check_work(const BenchShape& shape, int count, BenchConfig config, const Be
          e.final_count, q.found, q.stepped, q.walked, q.walk_errors, q.failures, q.final_count);
 }
 
+// Keeps the faster time of each operation in best (all of run's for the first).
+void keep_fastest(BenchResult* best, const BenchResult& run, bool first) {
+  for (int op = 0; op < OP_COUNT; ++op)
+    if (first || run.seconds[op] < best->seconds[op]) best->seconds[op] = run.seconds[op];
+  best->check = run.check;
+}
+
 // One shape and size: fast, or durable followed by the durable-wal rows
 // (SQLite again, set against the same engine times; not in the summary).
-void run_case(const BenchShape& shape, int count, bool durable, uint64_t seed, Summary* sum) {
+// Each of `runs` runs does the whole case on fresh files, the sides taking
+// turns; the fastest time of each operation is kept.
+void run_case(const BenchShape& shape, int count, bool durable, uint64_t seed, int runs, Summary* sum) {
   BenchData data;
   bench_make_data(shape, count, seed, &data);
-  BenchResult eng, sql;
+  BenchResult eng, sql, wal;
   BenchConfig config = durable ? CONFIG_DURABLE : CONFIG_FAST;
-  engine_run(data, durable, &eng);
-  sqlite_run(data, config, &sql);
-  print_rows(shape, count, config, eng, sql, sum);
-  check_work(shape, count, config, eng.check, sql.check);
-  if (durable) {
-    sqlite_run(data, CONFIG_DURABLE_WAL, &sql);
-    print_rows(shape, count, CONFIG_DURABLE_WAL, eng, sql, nullptr);
-    check_work(shape, count, CONFIG_DURABLE_WAL, eng.check, sql.check);
+  for (int r = 0; r < runs; ++r) {
+    BenchResult e, s, w;
+    engine_run(data, durable, &e);
+    sqlite_run(data, config, &s);
+    check_work(shape, count, config, e.check, s.check);
+    keep_fastest(&eng, e, r == 0);
+    keep_fastest(&sql, s, r == 0);
+    if (!durable) continue;
+    sqlite_run(data, CONFIG_DURABLE_WAL, &w);
+    check_work(shape, count, CONFIG_DURABLE_WAL, e.check, w.check);
+    keep_fastest(&wal, w, r == 0);
   }
+  print_rows(shape, count, config, eng, sql, sum);
+  if (durable) print_rows(shape, count, CONFIG_DURABLE_WAL, eng, wal, nullptr);
   fflush(stdout);
 }
 
@@ -98,6 +112,7 @@ int main(int argc, char** argv) {
   std::vector<int> durable_sizes = {1000, 10000};
   std::string dir;
   uint64_t seed = 19941993;
+  int runs = 1;
   for (int i = 1; i < argc; ++i) {
     bool has_value = i + 1 < argc;
     if (!strcmp(argv[i], "--dir") && has_value) {
@@ -108,11 +123,17 @@ int main(int argc, char** argv) {
       durable_sizes = parse_sizes(argv[++i]);
     } else if (!strcmp(argv[i], "--seed") && has_value) {
       seed = strtoull(argv[++i], nullptr, 10);
+    } else if (!strcmp(argv[i], "--runs") && has_value) {
+      runs = atoi(argv[++i]);
+      if (runs < 1 || runs > 100) {
+        fprintf(stderr, "bad run count\n");
+        return 2;
+      }
     } else if (!strcmp(argv[i], "--mark-ops")) {
       bench_mark_ops = true;
     } else {
       fprintf(stderr, "usage: %s [--dir DIR] [--sizes N,N,...] [--durable-sizes N,N,...] [--seed N]"
-              " [--mark-ops]\n",
+              " [--runs N] [--mark-ops]\n",
               argv[0]);
       return 2;
     }
@@ -130,7 +151,8 @@ int main(int argc, char** argv) {
     perror(dir.c_str());
     return 1;
   }
-  printf("files in %s; seed %llu\n", dir.c_str(), (unsigned long long)seed);
+  printf("files in %s; seed %llu; the fastest of %d run%s of each case\n", dir.c_str(), (unsigned long long)seed, runs,
+         runs == 1 ? "" : "s");
   printf("fast: engine without its flushes; SQLite one transaction per batch\n");
   printf("durable: engine with its flushes; SQLite one transaction per change (sizes:");
   for (int n : durable_sizes) printf(" %d", n);
@@ -143,9 +165,9 @@ int main(int argc, char** argv) {
          "ratio");
   Summary sum;
   for (const BenchShape& shape : shapes)
-    for (int n : sizes) run_case(shape, n, false, seed, &sum);
+    for (int n : sizes) run_case(shape, n, false, seed, runs, &sum);
   for (const BenchShape& shape : shapes)
-    for (int n : durable_sizes) run_case(shape, n, true, seed, &sum);
+    for (int n : durable_sizes) run_case(shape, n, true, seed, runs, &sum);
   printf("\n%d fast and durable cases: %d below ratio 1, %d at ratio 2 or more, lowest %.2f\n", sum.cases, sum.below_one,
          sum.at_least_two, sum.worst);
   if (own_dir) {
