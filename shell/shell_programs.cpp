@@ -21,8 +21,8 @@ static const ShellTask expense_tasks[] = {
 };
 
 static const ShellTask callreport_tasks[] = {
-    {"New call report for a customer", "1", 15, 0, 1},
-    {"Edit a customer's stored report", "1", 5, 0, 1},
+    {"New call report for a customer (F3 saves it and starts the next)", "1", 15, 0, 1},
+    {"A customer's stored reports: edit or delete one (F4 exports it to SCALLREP.TXT)", "1", 5, 0, 1},
     {"Print a customer's stored report", "1", 10, 0, 1},
 };
 

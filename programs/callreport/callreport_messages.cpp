@@ -32,8 +32,8 @@ const MessageRow rows[] = {
     cannot_create_row(MSG_CALL_NO_EXPORT_FILE, "Export "),
 };
 
-const MessageTable tables[] = {{rows, static_cast<int>(sizeof rows / sizeof rows[0])}, expense_message_tables[0],
-                               expense_message_tables[1]};
+const MessageTable tables[] = {{rows, static_cast<int>(sizeof rows / sizeof rows[0])}, expense_shared_message_rows,
+                               framework_message_rows};
 }  // namespace
 
 const MessageCatalogue callreport_messages = {tables, 3};

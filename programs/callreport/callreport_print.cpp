@@ -21,7 +21,6 @@ namespace {
 constexpr int16_t CALL_REPORT = 5;   // the printing's report code
 constexpr int16_t BUSY_PRINTING = 9;
 constexpr int NAME_SHOWN = 70;       // characters of the name printed
-constexpr int NAME_LINE = 60;        // characters on the "Customer Name:" line
 
 // One line of the page: its line feeds, its label ("" none), whether a
 // colon follows, the blanks after it (every value starts after 18
@@ -63,7 +62,8 @@ int value_length(const PageLine& line) {
   return static_cast<int>(strnlen(line.value, static_cast<size_t>(line.size - 1)));
 }
 
-// The customer's name: the key up to its first 0x7F, at most 70 characters.
+// The customer's name: the key up to its first 0x7F, at most 70 characters
+// (every key of this program holds at most 60, so the name fits one line).
 int customer_name_length() {
   const char* key = call_report_record.key;
   int n = 0;
@@ -72,11 +72,8 @@ int customer_name_length() {
 }
 
 void write_page(FILE* f, const char* long_date) {
-  const char* name = call_report_record.key;
-  const int length = customer_name_length();
   std::fprintf(f, "\n\n%32sSALES CALL REPORT\n\n\n\n", "");
-  std::fprintf(f, "  Customer Name:  %.*s", length < NAME_LINE ? length : NAME_LINE, name);
-  if (length > NAME_LINE) std::fprintf(f, "\n%20s%.*s", "", length - NAME_LINE, name + NAME_LINE);
+  std::fprintf(f, "  Customer Name:  %.*s", customer_name_length(), call_report_record.key);
   std::fprintf(f, "\n\n  Call Date:      %s", long_date);
   PageLine lines[PAGE_LINES];
   page_lines(lines);

@@ -25,7 +25,11 @@ TEST(CallReportList, OnlyTheCustomersOwnReportsAreListed) {
   d.seed({report("JOHN SMITH", "1083", "01", "12-17-96"), report("SMITH", "1084", "01", "12-18-96"),
           report("SMITH JR", "1085", "01", "12-19-96"), report("SMITH", "1090", "01", "12-24-96"),
           report("SMITHERS", "1091", "01", "12-25-96"), report("SMITH", "1090", "02", "12-24-96")});
-  ASSERT_EQ(d.edit("SMITH", "key ESC\n"), 0);
+  // An entry without a date picks nothing; a key that is no letter of the
+  // list is refused.
+  ASSERT_EQ(d.edit("SMITH", "key p\nkey ENTER\nkey 7\nkey ENTER\nkey ESC\n"), 0);
+  EXPECT_TRUE(d.shown("Select an Entry with"));
+  EXPECT_TRUE(d.shown("Illegal Input"));
   EXPECT_TRUE(d.shown(" Edit Sales Call Report Select Report Menu "));
   EXPECT_TRUE(d.shown("3") && d.shown(" Records Found"));
   EXPECT_EQ(times_shown(d, "December 18, 1996"), 1);

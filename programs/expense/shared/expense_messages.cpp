@@ -98,7 +98,6 @@ const MessageRow rows[] = {
     {700, 0, 0, {line_at(22, ink("Select an "), red("Expense")), line_at(44, ink("Type "), ink("to Delete"))}},
 };
 
-const MessageTable own_rows = {rows, static_cast<int>(sizeof rows / sizeof rows[0])};
 
 const DbName databases[] = {
     {3, "Orders & Quotes"}, {4, "Sales Forecaster"}, {5, "Sales Call Report"}, {6, "Expense Report"},
@@ -130,7 +129,8 @@ constexpr int count_of(const auto& table) { return static_cast<int>(sizeof table
 
 }  // namespace
 
-const MessageTable expense_message_tables[2] = {own_rows, framework_message_rows};
+const MessageTable expense_shared_message_rows = {rows, static_cast<int>(sizeof rows / sizeof rows[0])};
+const MessageTable expense_message_tables[2] = {expense_shared_message_rows, framework_message_rows};
 const MessageCatalogue expense_messages = {expense_message_tables, 2};
 const DbErrorBuild expense_db_errors = {databases, count_of(databases), specials, count_of(specials),
                                         missing,   count_of(missing),   &framework_db_errors};

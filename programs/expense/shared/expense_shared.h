@@ -16,6 +16,9 @@
 // The rows of the build in search order; the expense program itself pairs
 // them with its date-range painter.
 extern const MessageTable expense_message_tables[2];
+// The build's own rows alone, for a catalogue that puts rows of its own in
+// front of them.
+extern const MessageTable expense_shared_message_rows;
 extern const MessageCatalogue expense_messages;
 extern const DbErrorBuild expense_db_errors;
 extern const StartMessageBuild expense_start_messages;
