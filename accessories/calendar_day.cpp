@@ -7,6 +7,7 @@
 #include "accessories/date_model.h"
 #include "accessories/day_edit.h"
 #include "accessories/day_screens.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/screen.h"
@@ -90,7 +91,8 @@ int16_t edit_calendar_day() {
     return 0;
   }
   const int16_t page_mode = run_mode;
-  std::memcpy(help_screen_id, page_mode == RUN_MODE_EDIT ? "049" : (accessory_submode == 1 ? "046" : "047"), 4);
+  std::memcpy(help_screen_id, page_mode == RUN_MODE_EDIT ? HELP_CALENDAR_DAY_EDIT
+                                                 : (accessory_submode == 1 ? HELP_CALENDAR_TODAY : HELP_CALENDAR_DAY), 4);
   const int16_t outcome = run_day_edit_loop(&calendar_screen);
   if (outcome == DAY_TRANSFER) return 0;
   if (outcome == DAY_MOVED) {

@@ -6,6 +6,7 @@
 
 #include "accessories/day_files.h"
 #include "framework/frame/frame.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/run_state.h"
 #include "framework/menus/list_input.h"
@@ -40,8 +41,8 @@ bool pick(int16_t i) {
 
 const char* help_id(int16_t kind) {
   bool print = run_mode == RUN_MODE_PRINT;
-  if (kind == DAY_KIND_TICKLER) return print ? "054" : "052";
-  return print ? "050" : "048";
+  if (kind == DAY_KIND_TICKLER) return print ? HELP_TICKLER_DATE_LIST_PRINT : HELP_TICKLER_DATE_LIST;
+  return print ? HELP_CALENDAR_DATE_LIST_PRINT : HELP_CALENDAR_DATE_LIST;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "accessories/date_menu.h"
 #include "accessories/date_model.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/run_state.h"
 #include "framework/menus/accessory_menu.h"
 #include "framework/menus/command_bar.h"
@@ -59,10 +60,13 @@ struct HelpIds {
 };
 
 const HelpIds help_ids[] = {
-    {PROGRAM_TICKLER, "069", "149", "069", "069", "122"},
-    {PROGRAM_EXPENSE, "067", "147", "044", "047", "121"},
-    {PROGRAM_CALLREPORT, "066", "146", "068", "068", "121"},
-    {0, "068", "148", "068", "068", "121"},   // calendar, planner and the rest
+    {PROGRAM_TICKLER, HELP_TICKLER_DATE_MENU, HELP_TICKLER_DATE_MENU_EDIT, HELP_TICKLER_DATE_MENU,
+     HELP_TICKLER_DATE_MENU, HELP_TICKLER_DATE_MENU_TRANSFER},
+    {PROGRAM_EXPENSE, HELP_EXPENSE_DATE_MENU, HELP_EXPENSE_DATE_MENU_EDIT, HELP_EXPENSE_PRINT, HELP_CALENDAR_DAY,
+     HELP_DATE_MENU_TRANSFER},
+    {PROGRAM_CALLREPORT, HELP_CALL_DATE_MENU, HELP_CALL_DATE_MENU_EDIT, HELP_DATE_MENU, HELP_DATE_MENU,
+     HELP_DATE_MENU_TRANSFER},
+    {0, HELP_DATE_MENU, HELP_DATE_MENU_EDIT, HELP_DATE_MENU, HELP_DATE_MENU, HELP_DATE_MENU_TRANSFER},   // calendar, planner and the rest
 };
 
 const char* title_prefix() {

@@ -8,6 +8,7 @@
 
 #include "accessories/phone_dialer.h"
 #include "accessories/phone_list.h"
+#include "framework/frame/help_ids.h"
 #include "framework/menus/command_bar.h"
 #include "framework/forms/field_editor.h"
 #include "framework/forms/zones.h"
@@ -190,7 +191,7 @@ void animate(uint8_t code) {
 void command(Window& w, uint8_t code) {
   animate(code);
   if (code == 'D') {
-    std::snprintf(help_screen_id, sizeof help_screen_id, "075");
+    std::snprintf(help_screen_id, sizeof help_screen_id, "%s", HELP_DIALER);
     show_help_screens();
     command_key = 0;
     show_mouse();

@@ -4,6 +4,7 @@
 // on the entries, keys, bar and header icons show their prompts.
 #include "accessories/phone_list.h"
 #include "accessories/phone_list_parts.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/run_state.h"
 #include "framework/menus/list_input.h"
 #include "framework/windows/icons.h"
@@ -59,7 +60,7 @@ void phone_list() {
         leave();
         return;
       case ListAction::HELP:
-        show_list_help("074");
+        show_list_help(HELP_PHONE_LIST);
         break;
       case ListAction::SCROLLED:
         if (!fill_phone_list(input.count)) return;

@@ -7,6 +7,7 @@
 #include "accessories/date_model.h"
 #include "accessories/day_edit.h"
 #include "accessories/day_screens.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/printing.h"
 #include "framework/frame/run_state.h"
@@ -20,8 +21,8 @@ void remove_if_there(const char* name) {
 }
 
 void set_tickler_help_id() {
-  const char* id = "053";
-  if (run_mode == RUN_MODE_NEW) id = accessory_submode == 6 ? "051" : "160";
+  const char* id = HELP_TICKLER_DAY_EDIT;
+  if (run_mode == RUN_MODE_NEW) id = accessory_submode == 6 ? HELP_TICKLER_DAY : HELP_TICKLER_TODAY;
   std::memcpy(help_screen_id, id, 4);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <vector>
 
+#include "framework/frame/help_file.h"
+
 struct PhoneRecord;
 
 struct OrganizerParams;
@@ -21,3 +23,8 @@ int make_params_file();   // 0 made or already there, -1 failed
 int read_phone_list(const char* path, std::vector<PhoneRecord>* records);
 int make_phone_file(const std::vector<PhoneRecord>& records);   // 0 made or already there, -1 failed
 int make_months_file();   // 0 made or already there, -1 failed
+
+// The help records of the help file's source (data/help_texts.txt); -1
+// after saying on standard error which lines are wrong.
+int read_help_source(const char* path, std::vector<HelpRecord>* records);
+int make_help_file(const std::vector<HelpRecord>& records);   // 0 made or already there, -1 failed

@@ -6,6 +6,7 @@
 // erases its text cursor when a click or F6 ends or changes its input.
 #include <cstring>
 
+#include "framework/frame/help_ids.h"
 #include "framework/menus/command_bar.h"
 #include "framework/forms/field_editor.h"
 #include "framework/forms/form_zones.h"
@@ -266,10 +267,10 @@ void start_event_pick(int16_t, int16_t) {
   command_key = KEY_F6;
   std::memcpy(pick_help_screen_id, help_screen_id, sizeof pick_help_screen_id);
   if (calendar_screen()) {
-    std::memcpy(help_screen_id, "119", 4);
+    std::memcpy(help_screen_id, HELP_CALENDAR_PICK, 4);
     event_transfer_state = 7777;
   } else {
-    std::memcpy(help_screen_id, "120", 4);
+    std::memcpy(help_screen_id, HELP_TICKLER_PICK, 4);
     event_transfer_state = 6666;
   }
   for (int16_t& order : transfer_order) order = 0;

@@ -37,6 +37,9 @@
   WORD(int16_t, hover_row, ) \
   WORD(int16_t, mouse_release_count, ) \
   WORD(char, help_screen_id, [4]) \
+  WORD(HelpRecord, help_record, ) \
+  WORD(VirtualScreen, help_screen_save, ) \
+  WORD(int16_t, icon_help_keycon_flags, [8]) \
   /* ---- Field editor and forms ---- */ \
   WORD(char, field_buffer, [82]) \
   WORD(int16_t, field_exit_code, ) \

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "framework/frame/codes.h"
+#include "framework/frame/help_file.h"
 #include "platform/text.h"
 #include "platform/vscreen.h"
 
@@ -99,6 +100,9 @@ extern int16_t hover_box_y;
 extern int16_t hover_row;
 extern int16_t mouse_release_count;
 extern char help_screen_id[4];         // three ASCII digits and a NUL
+extern HelpRecord help_record;         // the help record read last
+extern VirtualScreen help_screen_save; // the screen under the help viewer
+extern int16_t icon_help_keycon_flags[8];   // Icon Help entries 1..7 shown as keycons
 
 // ---- Field editor and forms ----
 extern char field_buffer[82];

@@ -2,6 +2,7 @@
 // plate, the header switches, the item boxes and the bar words.
 #include <cstdio>
 
+#include "framework/frame/help_ids.h"
 #include "framework/menus/accessory_menu.h"
 #include "framework/menus/command_bar.h"
 #include "framework/windows/icons.h"
@@ -13,11 +14,11 @@
 
 namespace {
 
-const MenuForm calendar_form = {81, " Calendar", "  Main Menu ", 4, 1, 23, 5, "006", 80};
-const MenuForm tickler_form = {91, " Activity Tickler", "  Main Menu ", 4, 1, 23, 5, "008", 80};
-const MenuForm phase_form = {901, " Sales ", "Cycle Plan Select Phase Menu ", 5, 0, 16, 6, "065", 80};
-const MenuForm phase_edit_form = {901, " Sales ", "Cycle Plan Select Phase Menu ", 5, 0, 16, 6, "089", 80};
-const MenuForm phase_print_form = {901, " Print ", "Cycle Plan Select Phase Menu ", 6, 0, 6, 7, "088", 80};
+const MenuForm calendar_form = {81, " Calendar", "  Main Menu ", 4, 1, 23, 5, HELP_CALENDAR_MENU, 80};
+const MenuForm tickler_form = {91, " Activity Tickler", "  Main Menu ", 4, 1, 23, 5, HELP_TICKLER_MENU, 80};
+const MenuForm phase_form = {901, " Sales ", "Cycle Plan Select Phase Menu ", 5, 0, 16, 6, HELP_PHASE_MENU, 80};
+const MenuForm phase_edit_form = {901, " Sales ", "Cycle Plan Select Phase Menu ", 5, 0, 16, 6, HELP_PHASE_MENU_EDIT, 80};
+const MenuForm phase_print_form = {901, " Print ", "Cycle Plan Select Phase Menu ", 6, 0, 6, 7, HELP_PHASE_MENU_PRINT, 80};
 
 const char* const phase_names[] = {"Prospect", "Qualify", "Verify", "Commit", "Closing", "All"};
 

@@ -63,22 +63,24 @@ int16_t list_last_page(int32_t entry_count) {
   return static_cast<int16_t>(page > 32767 ? 32767 : page);
 }
 
-void draw_scroll_bar_frame(int16_t x) {
-  const int top = list_track_top;
+void draw_scroll_bar_box(int16_t x, int16_t top, int16_t track) {
+  const int bottom = top + track;
   gfx_set_line_style(0xFFFF);
   box(x, top - 15, x + 21, top);
-  box(x, top, x + 21, top + 126);
-  box(x, top + 126, x + 21, top + 141);
+  box(x, top, x + 21, bottom);
+  box(x, bottom, x + 21, bottom + 15);
   gfx_set_color(5);
   const int16_t up[] = {int16_t(x + 5), int16_t(top - 5), int16_t(x + 10), int16_t(top - 11),
                         int16_t(x + 16), int16_t(top - 5)};
   gfx_polygon(up, 3, 1);
   gfx_fill_rect(x + 8, top - 5, x + 12, top - 3);
-  const int16_t down[] = {int16_t(x + 5), int16_t(top + 131), int16_t(x + 10), int16_t(top + 137),
-                          int16_t(x + 16), int16_t(top + 131)};
+  const int16_t down[] = {int16_t(x + 5), int16_t(bottom + 5), int16_t(x + 10), int16_t(bottom + 11),
+                          int16_t(x + 16), int16_t(bottom + 5)};
   gfx_polygon(down, 3, 1);
-  gfx_fill_rect(x + 8, top + 129, x + 13, top + 131);
+  gfx_fill_rect(x + 8, bottom + 3, x + 13, bottom + 5);
 }
+
+void draw_scroll_bar_frame(int16_t x) { draw_scroll_bar_box(x, list_track_top, 126); }
 
 int16_t draw_scroll_thumb(int16_t mode, int16_t x) {
   const BarWords w = bar_words(x);

@@ -13,6 +13,9 @@ int16_t list_is_long(int32_t entry_count);
 int16_t list_last_page(int32_t entry_count);
 
 void draw_scroll_bar_frame(int16_t x);
+// The frame of a scroll bar at x whose track runs from top to top + track,
+// with its arrow boxes of 15 pixels above and below.
+void draw_scroll_bar_box(int16_t x, int16_t top, int16_t track);
 
 // Repaints the track around the bar's previous thumb and draws the thumb;
 // returns 1 when a highlighted thumb was asked at an end of the track.

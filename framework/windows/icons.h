@@ -10,6 +10,10 @@ constexpr int16_t ICON_PRINTER_OFF = 3;
 
 // A key cap of about 24 x 19 pixels; the code chooses face and label.
 void draw_key_cap(int16_t code, int16_t x, int16_t y);
+// The picture of every key cap seen from above, without its label: the top
+// (x, y)-(x + width, y + 18) with its bevels reaching 4 pixels further out;
+// dark draws the pressed face (colour 5) in place of the light one.
+void draw_key_top(int16_t dark, int16_t width, int16_t x, int16_t y);
 
 // A keycon button, 40 pixels wide (80 for 30..99, 90 for 100 and above).
 void draw_keycon(int16_t code, int16_t x, int16_t y);

@@ -58,30 +58,35 @@ void draw_thumb_at_start(int16_t bar_x, int16_t* thumb, int16_t* prev) {
 
 }  // namespace
 
-void draw_key_cap(int16_t code, int16_t x, int16_t y) {
-  const KeyCapLook look = key_cap_look(code);
-  const int face = look.dark ? 5 : 15;
+void draw_key_top(int16_t dark, int16_t width, int16_t x, int16_t y) {
+  const int face = dark ? 5 : 15;
+  const int r = x + width;   // the top's right edge (x + 17 on a keycon's cap)
   gfx_set_line_style(0xFFFF);
-  paint_fill(face, x, y, x + 17, y + 18);
-  paint_fill(face, x - 3, y + 3, x + 20, y + 18);
+  paint_fill(face, x, y, r, y + 18);
+  paint_fill(face, x - 3, y + 3, r + 3, y + 18);
   gfx_set_color(7);
-  gfx_line(x, y, x + 17, y);                    // top edge
-  gfx_line(x - 3, y + 18, x + 21, y + 18);      // bottom edge
+  gfx_line(x, y, r, y);                         // top edge
+  gfx_line(x - 3, y + 18, r + 4, y + 18);       // bottom edge
   gfx_line(x - 1, y + 1, x - 1, y + 2);         // upper bevel, left
   gfx_line(x - 2, y + 2, x - 2, y + 3);
   gfx_line(x - 3, y + 3, x - 3, y + 16);
   gfx_line(x - 4, y + 4, x - 4, y + 17);
-  gfx_line(x + 18, y + 1, x + 18, y + 2);       // upper bevel, right
-  gfx_line(x + 19, y + 2, x + 19, y + 3);
-  gfx_line(x + 20, y + 3, x + 20, y + 16);
-  gfx_line(x + 21, y + 4, x + 21, y + 17);
+  gfx_line(r + 1, y + 1, r + 1, y + 2);         // upper bevel, right
+  gfx_line(r + 2, y + 2, r + 2, y + 3);
+  gfx_line(r + 3, y + 3, r + 3, y + 16);
+  gfx_line(r + 4, y + 4, r + 4, y + 17);
   gfx_line(x - 3, y + 14, x - 1, y + 16);       // lower corner diagonals
-  gfx_line(x + 20, y + 14, x + 18, y + 16);
+  gfx_line(r + 3, y + 14, r + 1, y + 16);
   gfx_point(x, y + 1);
-  gfx_point(x + 17, y + 1);
+  gfx_point(r, y + 1);
   gfx_point(x, y + 13);
-  gfx_point(x + 17, y + 13);
+  gfx_point(r, y + 13);
+}
 
+void draw_key_cap(int16_t code, int16_t x, int16_t y) {
+  const KeyCapLook look = key_cap_look(code);
+  const int face = look.dark ? 5 : 15;
+  draw_key_top(look.dark, 17, x, y);
   txt_set_colors(look.colour, face);
   txt_set_align(TXT_LEFT, TXT_TOP);
   if (std::strcmp(look.label, "?") == 0) {

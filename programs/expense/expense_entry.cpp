@@ -7,6 +7,7 @@
 #include "accessories/date_model.h"
 #include "framework/forms/field_editor.h"
 #include "framework/frame/day_of_year.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/params.h"
 #include "framework/frame/printing.h"
@@ -36,8 +37,8 @@ enum class Next { EDIT, DAY, DONE };
 int16_t form_screen() { return run_mode == RUN_MODE_NEW ? SCREEN_EXPENSE_ENTRY : SCREEN_EXPENSE_REVIEW; }
 
 void set_help_id() {
-  const char* id = "043";
-  if (run_mode == RUN_MODE_NEW) id = expense_today_flag ? "150" : "041";
+  const char* id = HELP_EXPENSE_DAY_EDIT;
+  if (run_mode == RUN_MODE_NEW) id = expense_today_flag ? HELP_EXPENSE_TODAY : HELP_EXPENSE_DAY;
   std::memcpy(help_screen_id, id, 4);
 }
 
@@ -176,7 +177,7 @@ void print_from_review() {
   run_mode = RUN_MODE_EDIT;
   screen_code = SCREEN_EXPENSE_REVIEW;
   program_number = PROGRAM_EXPENSE;
-  std::memcpy(help_screen_id, "043", 4);
+  std::memcpy(help_screen_id, HELP_EXPENSE_DAY_EDIT, 4);
   screen_stash(PRINT_SLOT, 2);
   screen_stash(PRINT_SLOT, 3);
   hide_mouse();

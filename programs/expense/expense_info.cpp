@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/forms/field_editor.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/lock_retry.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/run_state.h"
@@ -175,7 +176,7 @@ int16_t edit_personal_info() {
   if (loaded) draw_personal_info_values(0, 115, 115);
   char kept_help[4];
   std::memcpy(kept_help, help_screen_id, sizeof kept_help);
-  std::memcpy(help_screen_id, "071", 4);
+  std::memcpy(help_screen_id, HELP_EXPENSE_INFO, 4);
   current_field = 1;
   show_mouse();
   for (;;) {

@@ -7,6 +7,7 @@
 
 #include "accessories/date_list.h"
 #include "framework/frame/frame.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/lock_retry.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/run_state.h"
@@ -124,7 +125,7 @@ void show_help() {
   hide_mouse();
   if (keycon_display == KEYCONS_HIDDEN) draw_help_keycon(ICON_HIGHLIGHTED, 525, 45);
   animate_list_key('D');
-  std::memcpy(help_screen_id, run_mode == RUN_MODE_PRINT ? "044" : "042", 4);
+  std::memcpy(help_screen_id, run_mode == RUN_MODE_PRINT ? HELP_EXPENSE_PRINT : HELP_EXPENSE_LIST, 4);
   show_help_screens();
   command_key = 0;
   if (keycon_display == KEYCONS_HIDDEN) draw_help_keycon(ICON_NORMAL, 525, 45);

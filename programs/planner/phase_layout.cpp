@@ -1,17 +1,18 @@
 // Where the fields of the phase screens lie. The Prospect fields have fixed
 // places; the check-list answers start after their question labels, whose
 // widths the form drawing leaves in plan_label_widths.
+#include "framework/frame/help_ids.h"
 #include "framework/frame/run_state.h"
 #include "programs/planner/phase_screens.h"
 
 namespace {
 
 const PhaseLayout layouts[PHASE_COUNT] = {
-    {911, 912, "055", "056", 34, 93, 15, 0},
-    {921, 922, "057", "058", 45, 90, 12, 22},
-    {931, 932, "059", "060", 34, 90, 8, 22},
-    {941, 942, "061", "062", 34, 105, 5, 30},
-    {951, 952, "063", "064", 34, 108, 3, 40},
+    {911, 912, HELP_PHASE_NEW[0], HELP_PHASE_STORED[0], 34, 93, 15, 0},
+    {921, 922, HELP_PHASE_NEW[1], HELP_PHASE_STORED[1], 45, 90, 12, 22},
+    {931, 932, HELP_PHASE_NEW[2], HELP_PHASE_STORED[2], 34, 90, 8, 22},
+    {941, 942, HELP_PHASE_NEW[3], HELP_PHASE_STORED[3], 34, 105, 5, 30},
+    {951, 952, HELP_PHASE_NEW[4], HELP_PHASE_STORED[4], 34, 108, 3, 40},
 };
 
 const PhaseFieldPlace prospect_places[15] = {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "framework/frame/help_ids.h"
 #include "framework/windows/header_icons.h"
 #include "framework/windows/help_screens.h"
 #include "framework/windows/icons.h"
@@ -75,7 +76,7 @@ void step_down(ListRun& run, int16_t x, uint8_t code) {
 
 void show_help() {
   animate_list_key('D');
-  snprintf(help_screen_id, sizeof help_screen_id, "%s", run_mode == RUN_MODE_PRINT ? "159" : "078");
+  snprintf(help_screen_id, sizeof help_screen_id, "%s", run_mode == RUN_MODE_PRINT ? HELP_PLAN_LIST_PRINT : HELP_PLAN_LIST);
   show_help_screens();
   command_key = 0;
 }
