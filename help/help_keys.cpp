@@ -52,7 +52,6 @@ const char* wide_chars_of(uint8_t key, uint8_t scan) {
   return "";
 }
 
-bool is_function_key(char c) { return (c >= '1' && c <= '9') || c == 'x'; }
 
 void pause_flash() { tmr_delay_ticks(FLASH_TICKS); }
 
@@ -75,8 +74,10 @@ void flash_key_line(HelpView* view, const HelpLine& line) {
   pause_flash();
   hide_mouse();
   draw_fkey_cap(cap, 66, static_cast<int16_t>(line.y + 4));
-  if (!is_function_key(line.key)) {
-    if (year_or_month) clear_help_line(line.text_y);
+  // A function key's or digit's description stays red; a letter's words
+  // give way to its own line again.
+  if (year_or_month) {
+    clear_help_line(line.text_y);
     draw_help_line_text(view->record, view->page, line.index, COLOUR_TEXT);
   }
   show_mouse();

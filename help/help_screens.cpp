@@ -59,6 +59,7 @@ void open_icon_help() {
   const bool tall = tall_icon_help();
   hide_mouse();
   draw_help_window(50, tall ? 10 : 26, tall ? 340 : 324, 10);
+  show_mouse();
   show_icon_help();
 }
 
@@ -69,9 +70,11 @@ enum class PageEnd { ESCAPE, NEXT };
 PageEnd run_page(HelpView* view) {
   for (;;) {
     show_mouse();
+    MouseRegs status = {3, 0, 0, 0, nullptr};
+    call_mouse_driver(&status);
     int16_t x, y;
+    if ((status.bx & 1) != 0 && drag_help_thumb(view, status.cx, status.dx)) continue;
     if (take_right_click(&x, &y)) return PageEnd::NEXT;
-    if (left_button_down() && drag_help_thumb(view, mouse_x(), mouse_y())) continue;
     if (take_click(&x, &y)) {
       test_help_click(view, x, y);
       continue;
@@ -143,6 +146,7 @@ void help_screen_stash(int16_t op) {
   } else {
     gfx_copy_block(1, 50, 0, 590, 349, 0, 50, 0);
   }
+  show_mouse();
 }
 
 void show_help_screens() {

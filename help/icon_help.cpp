@@ -219,6 +219,8 @@ void show_icon_help() {
   leave_text_left();
   for (;;) {
     show_mouse();
+    MouseRegs status = {3, 0, 0, 0, nullptr};
+    call_mouse_driver(&status);
     int16_t x, y;
     if (take_click(&x, &y)) {
       if (layout.utility != 0 && on_row(x, y, UTILITY_Y, 148)) {
@@ -246,5 +248,4 @@ void show_icon_help() {
       break;
     }
   }
-  hide_mouse();
 }

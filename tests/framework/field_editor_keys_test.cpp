@@ -59,7 +59,9 @@ const EditCase CASES[] = {
     {"f8", "key F8\n", 912, 15, "", 25, "", 2, 0x42, 0},
     {"f9_as_f8_off_day_screens", "key F9\n", 912, 15, "", 25, "", 2, 0x43, 0},
     {"f3_pgup_del_ignored", "key F3\nkey PGUP\nkey DEL\nkey ESC\n", 912, 15, "", 25, "", 2, 27, 0},
-    {"f10_help_then_goes_on", "key F10\ntype k\nkey ENTER\n", 912, 15, "", 25, "k", 0, 13, 0},
+    // The scratch directory has no help file: Esc answers the box that says
+    // so, and editing goes on in the same field.
+    {"f10_help_then_goes_on", "key F10\nkey ESC\ntype k\nkey ENTER\n", 912, 15, "", 25, "k", 0, 13, 0},
 };
 
 }  // namespace

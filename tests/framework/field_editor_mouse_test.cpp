@@ -83,8 +83,9 @@ TEST(FieldEditorClicks, KeyconsHiddenAndRestored) {
   EXPECT_EQ(keycon_display, KEYCONS_SHOWN);
 }
 
+// Without a help file Esc answers the box that says so.
 TEST(FieldEditorClicks, HelpKeyWhileKeyconsHiddenGoesOnEditing) {
-  forms_test::start("click 550 60\ntype h\nkey ENTER\n");
+  forms_test::start("click 550 60\nkey ESC\ntype h\nkey ENTER\n");
   forms_test::reset_form_state(912);
   keycon_display = KEYCONS_HIDDEN;
   edit_field(25, 104, 122, 396);

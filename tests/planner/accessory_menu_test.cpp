@@ -61,7 +61,8 @@ TEST(AccessoryMenu, ThePhaseMenuReturnsTheChosenDigit) {
       {RUN_MODE_NEW, "click 320 219\n", '5', "065"},
       {RUN_MODE_NEW, "key 6\nkey ENTER\nkey 2\n", '2', "065"},
       {RUN_MODE_EDIT, "click 460 315\n", '5', "089"},
-      {RUN_MODE_EDIT, "key F10\nkey 3\n", '3', "089"},
+      // No help file here: Esc answers the box that says so.
+      {RUN_MODE_EDIT, "key F10\nkey ESC\nkey 3\n", '3', "089"},
   };
   for (const Case& c : cases) {
     frame_test::start_headless(c.script);
