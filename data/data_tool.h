@@ -1,10 +1,13 @@
 // The data tool: makes the record files the suite delivers in the run
 // directory. A file that is already there is never touched.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "framework/frame/help_file.h"
 
+struct FieldDef;
 struct PhoneRecord;
 
 struct OrganizerParams;
@@ -13,6 +16,9 @@ struct OrganizerParams;
 bool delivered_file_present(const char* data_file, const char* index_file);
 // Removes a pair that could not be made whole.
 void remove_delivered_file(const char* data_file, const char* index_file);
+// Inserts `count` records of `size` bytes into a file made empty; 0 or -1.
+int write_delivered_records(const char* data_file, int16_t field_count, const FieldDef* fields, const void* records,
+                            size_t size, size_t count);
 
 void fill_delivered_params(OrganizerParams* record);
 int make_params_file();   // 0 made or already there, -1 failed

@@ -41,18 +41,6 @@ std::string add_line(const std::string& line, int* count, HelpRecord* record) {
   return "";
 }
 
-int write_records(const std::vector<HelpRecord>& records) {
-  KeyedDb* db = kdb_open(HELP_FILE, "r+", HELP_FIELD_COUNT, HELP_FIELDS);
-  if (db == nullptr) return -1;
-  int result = kdb_lock(db, LOCK_WRITE_ALT) == 0 ? 0 : -1;
-  for (const HelpRecord& r : records) {
-    if (result != 0) break;
-    if (kdb_insert(db, &r) != 0) result = -1;
-  }
-  if (kdb_close(db) != 0) result = -1;
-  return result;
-}
-
 }  // namespace
 
 int read_help_source(const char* path, std::vector<HelpRecord>* records) {
@@ -99,7 +87,8 @@ int read_help_source(const char* path, std::vector<HelpRecord>* records) {
 int make_help_file(const std::vector<HelpRecord>& records) {
   if (delivered_file_present(HELP_FILE, HELP_INDEX_FILE)) return 0;
   if (kdb_create(HELP_FILE, sizeof(HelpRecord), HELP_FIELD_COUNT, HELP_FIELDS) != 0 ||
-      write_records(records) != 0) {
+      write_delivered_records(HELP_FILE, HELP_FIELD_COUNT, HELP_FIELDS, records.data(), sizeof(HelpRecord),
+                              records.size()) != 0) {
     std::fprintf(stderr, "%s: not made (error word %d)\n", HELP_FILE, error_word);
     remove_delivered_file(HELP_FILE, HELP_INDEX_FILE);
     return -1;

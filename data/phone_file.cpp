@@ -54,18 +54,6 @@ std::string parse_line(const std::string& line, PhoneRecord* record) {
   return "";
 }
 
-int write_records(const std::vector<PhoneRecord>& records) {
-  KeyedDb* db = kdb_open(PHONE_FILE, "r+", PHONE_FIELD_COUNT, PHONE_FIELDS);
-  if (db == nullptr) return -1;
-  int result = kdb_lock(db, LOCK_WRITE_ALT) == 0 ? 0 : -1;
-  for (const PhoneRecord& r : records) {
-    if (result != 0) break;
-    if (kdb_insert(db, &r) != 0) result = -1;
-  }
-  if (kdb_close(db) != 0) result = -1;
-  return result;
-}
-
 }  // namespace
 
 int read_phone_list(const char* path, std::vector<PhoneRecord>* records) {
@@ -101,7 +89,8 @@ int make_phone_file(const std::vector<PhoneRecord>& records) {
     return 0;
   }
   if (kdb_create(PHONE_FILE, sizeof(PhoneRecord), PHONE_FIELD_COUNT, PHONE_FIELDS) != 0 ||
-      write_records(records) != 0) {
+      write_delivered_records(PHONE_FILE, PHONE_FIELD_COUNT, PHONE_FIELDS, records.data(), sizeof(PhoneRecord),
+                              records.size()) != 0) {
     std::fprintf(stderr, "%s: not made (error word %d)\n", PHONE_FILE, error_word);
     remove_delivered_file(PHONE_FILE, PHONE_INDEX_FILE);
     return -1;

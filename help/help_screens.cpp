@@ -33,15 +33,6 @@ void leave_pointer() {
   set_mouse_position(620, 300);
 }
 
-bool take_right_click(int16_t* x, int16_t* y) {
-  MouseRegs release = {6, 1, 0, 0, nullptr};
-  call_mouse_driver(&release);
-  if (release.bx == 0) return false;
-  *x = release.cx;
-  *y = release.dx;
-  return true;
-}
-
 // Screens whose Icon Help window takes the whole height (10 to 340).
 bool tall_icon_help() {
   static const int16_t SHORT[] = {81, 91, 511, 512, 911, 912};

@@ -148,15 +148,6 @@ void switch_entry(int16_t entry, int16_t y) {
   show_mouse();
 }
 
-bool take_right_click(int16_t* x, int16_t* y) {
-  MouseRegs release = {6, 1, 0, 0, nullptr};
-  call_mouse_driver(&release);
-  if (release.bx == 0) return false;
-  *x = release.cx;
-  *y = release.dx;
-  return true;
-}
-
 }  // namespace
 
 void draw_icon_descriptions(int16_t which, int16_t highlighted, int16_t y, int16_t spacing) {

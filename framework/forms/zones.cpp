@@ -34,6 +34,15 @@ bool take_click(int16_t* x, int16_t* y) {
   return true;
 }
 
+bool take_right_click(int16_t* x, int16_t* y) {
+  MouseRegs release = {6, 1, 0, 0, nullptr};
+  call_mouse_driver(&release);
+  if (release.bx == 0) return false;
+  *x = release.cx;
+  *y = release.dx;
+  return true;
+}
+
 void wait_for_release() { take_button_release(0); }
 
 void flash_bar_key() {

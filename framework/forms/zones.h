@@ -39,6 +39,8 @@ int16_t hover_prompt_zones(const ZonePrompt* zones, int count, int16_t first_sta
 // A left click counts when the driver reports its release; the click is
 // where the button went up. False when no release is reported.
 bool take_click(int16_t* x, int16_t* y);
+// The same for the right button.
+bool take_right_click(int16_t* x, int16_t* y);
 
 // Waits until the left button has gone up and takes its release (a tap's
 // release already taken counts as gone up).

@@ -11,7 +11,7 @@
 #include "framework/frame/help_file.h"
 #include "framework/frame/run_state.h"
 #include "platform/display.h"
-#include "tests/framework/frame_fixture.h"
+#include "tests/framework/forms_fixture.h"
 
 namespace help_test {
 
@@ -59,14 +59,8 @@ inline void start(const std::string& script, const char* id, int16_t screen = 99
   build_halftone_pattern();
 }
 
-inline uint8_t pixel(int x, int y) { return gfx_get_pixel(0, x, y); }
-
-inline int count_colour(int x1, int y1, int x2, int y2, int c) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += gfx_get_pixel(0, x, y) == c;
-  return n;
-}
+using forms_test::count_colour;
+using forms_test::pixel;
 
 inline std::vector<uint8_t> region(int x1, int y1, int x2, int y2) {
   std::vector<uint8_t> r;

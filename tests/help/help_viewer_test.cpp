@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/frame/mouse_driver.h"
+#include "framework/windows/screen_stash.h"
 #include "help/help_screens.h"
 #include "help_fixture.h"
 
@@ -81,6 +82,30 @@ TEST(HelpViewerFailure, AnIdWithoutARecordShowsAnEmptyPage) {
   EXPECT_EQ(logged_at("Help Screen 1").second, 175 - 52 / 2 + 2);
   EXPECT_STREQ(help_record.key, "051");
   EXPECT_EQ(kbd_read(), '~');
+}
+
+}  // namespace
+
+namespace {
+
+// With a screen store in use (an accessory is open) the screen is kept
+// there and page 1, which holds what open windows cover, is left alone;
+// without one, the columns of the help window are kept on page 1.
+TEST(HelpViewerStore, TheScreenIsKeptInTheStoreWhenThereIsOne) {
+  for (bool store : {true, false}) {
+    SCOPED_TRACE(store ? "a store" : "no store");
+    help_test::start("", "050");
+    help_test::write_help_file({help_test::record_of("050", TWO_PAGES)});
+    help_test::start("key ESC\nkey ~\n", "050");
+    if (store) ASSERT_EQ(screen_stash(SLOT_TICKLER, 0), 1);
+    frame_test::paint_pattern(1);
+    const std::vector<uint8_t> page0 = frame_test::page_copy(0), page1 = frame_test::page_copy(1);
+    show_help_screens();
+    EXPECT_EQ(frame_test::page_copy(0), page0);
+    EXPECT_EQ(frame_test::page_copy(1) == page1, store);
+    if (store) screen_stash(SLOT_TICKLER, 3);
+    EXPECT_EQ(kbd_read(), '~');
+  }
 }
 
 }  // namespace
