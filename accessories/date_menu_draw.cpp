@@ -141,8 +141,10 @@ void set_date_menu_bar() {
   txt_set_face(48);
   txt_set_align(TXT_LEFT, TXT_TOP);
   txt_set_colors(13, 15);
-  txt_draw(range ? 90 : 228, 291, "Exit");
-  txt_draw(range ? 233 : 373, 291, "Help");
+  // Over the two keys in every state (the range's caption box stands to
+  // their right).
+  txt_draw(228, 291, "Exit");
+  txt_draw(373, 291, "Help");
   bar_type = 8;
   bar_key_count = 1;
   bar_letter_count = -2;

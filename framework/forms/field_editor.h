@@ -7,8 +7,8 @@
 //
 // A program's build of the editor is the shared routine edit_field_with
 // given its own FieldEditorBuild (named by its build record), or a loop of
-// its own made of the steps below (editor_begin, editor_draw_cursor,
-// editor_handle_key ...) plus its differences.
+// its own made of the steps below (editor_begin, editor_run with its own
+// key handling, editor_handle_key ...) plus its differences.
 #pragma once
 #include <cstdint>
 
@@ -126,6 +126,7 @@ struct EditorCall {
   int16_t finished;        // the call ends: result holds its return value
   int16_t result;
   int16_t keep_cursor;     // leave the cursor drawn on exit (Esc, F8, F9 keys)
+  int16_t keep_stores;     // leave the screen stores installed on exit (a screen kept by the caller)
   AccessorySave saved[3];
   int16_t opened[3];       // this call opened the accessory and holds its saved state
   int16_t saved_keycon_display;
@@ -138,6 +139,10 @@ constexpr int16_t ZONE_EXIT = 2;       // the call ends (call->finished set)
 
 void editor_begin(EditorCall* call, const FieldEditorBuild* build, int16_t max_chars, int16_t x, int16_t y,
                   int16_t x_right);
+// The wait of a begun call until it ends: the cursor, the mouse (presses,
+// taps, hover prompts) and each waiting key through handle_key
+// (editor_handle_key, or a program's own that hands on to it).
+void editor_run(EditorCall* call, void (*handle_key)(EditorCall* call));
 void editor_draw_cursor(EditorCall* call);
 void editor_erase_cursor(EditorCall* call);
 void editor_select_text_style();

@@ -137,7 +137,7 @@ void editor_begin(EditorCall* call, const FieldEditorBuild* build, int16_t max_c
 void editor_finish(EditorCall* call, int16_t result) {
   gfx_set_line_style(0xFFFF);
   if (!call->keep_cursor) editor_erase_cursor(call);
-  screen_stash(0, 3);
+  if (!call->keep_stores) screen_stash(0, 3);
   call->finished = 1;
   call->result = result;
 }
@@ -168,6 +168,12 @@ int16_t edit_field_with(const FieldEditorBuild* build, int16_t max_chars, int16_
                         int16_t x_right) {
   EditorCall call;
   editor_begin(&call, build, max_chars, x, y, x_right);
+  editor_run(&call, editor_handle_key);
+  return call.result;
+}
+
+void editor_run(EditorCall* call_ptr, void (*handle_key)(EditorCall* call)) {
+  EditorCall& call = *call_ptr;
   while (!call.finished) {
     editor_draw_cursor(&call);
     // Buttons and position come from one driver call, so that a click is
@@ -202,7 +208,6 @@ int16_t edit_field_with(const FieldEditorBuild* build, int16_t max_chars, int16_
       continue;
     }
     if (mouse_help_on == 1) editor_hover(&call, mx, my);
-    if (kbd_hit()) editor_handle_key(&call);
+    if (kbd_hit()) handle_key(&call);
   }
-  return call.result;
 }

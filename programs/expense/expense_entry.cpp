@@ -204,6 +204,7 @@ Next command(int16_t line, uint8_t key) {
     }
     case KEY_F2:
       if (run_mode == RUN_MODE_PRINT) {
+        keep_typed(line);
         print_from_review();
         return Next::EDIT;
       }

@@ -16,7 +16,6 @@
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/params.h"
 #include "framework/frame/run_state.h"
-#include "framework/windows/mouse_help.h"
 #include "framework/windows/paint.h"
 #include "framework/windows/screen.h"
 #include "framework/windows/screen_stash.h"
@@ -256,33 +255,16 @@ int16_t expense_edit_field(int16_t max_chars, int16_t x, int16_t y, int16_t x_ri
   }
   EditorCall call;
   editor_begin(&call, &expense_field_editor, max_chars, x, y, x_right);
+  // The personal information screen may run over a stored day kept for
+  // after the report: its fields leave the screen stores as they are.
+  call.keep_stores = screen_code == SCREEN_EXPENSE_INFO ? 1 : 0;
   run_mode = keep_mode;
   if (resume) {
     call.cursor_x = resume_cursor_x;
     call.pos = resume_position;
     command_key = 0;
   }
-  while (!call.finished) {
-    editor_draw_cursor(&call);
-    MouseRegs regs = {3, 0, 0, 0, nullptr};
-    call_mouse_driver(&regs);
-    const int16_t left = (regs.bx & 1) ? 1 : 0;
-    const int16_t right = (regs.bx & 2) ? 1 : 0;
-    if ((left || right) && call.hover != 0) {
-      show_mouse_help(MH_ERASE, hover_box_x, hover_box_y);
-      call.hover = 0;
-    }
-    if (left) {
-      editor_click(&call, regs.cx, regs.dx);
-      continue;
-    }
-    if (right) {
-      click_editor_icons(regs.cx, regs.dx);
-      continue;
-    }
-    if (mouse_help_on == 1) editor_hover(&call, regs.cx, regs.dx);
-    if (kbd_hit()) handle_key(&call);
-  }
+  editor_run(&call, handle_key);
   if (call.max_chars == 2 && editor_text_length() >= 2 && field_entry_state != STATE_RATE_BOX) field_entry_state = 0;
   return call.result;
 }

@@ -205,7 +205,8 @@ void build_expense_key() {
 
 void format_day_key(char* key) {
   std::memset(key, 0, EXPENSE_KEY_SIZE);
-  std::snprintf(key, EXPENSE_KEY_SIZE, "%04d", day_serial);
+  // Serials run from 1 to 5845: four digits.
+  std::snprintf(key, EXPENSE_KEY_SIZE, "%04u", static_cast<unsigned>(day_serial) % 10000u);
 }
 
 int16_t load_expense_day() {

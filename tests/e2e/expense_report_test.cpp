@@ -147,6 +147,32 @@ TEST(ExpenseReport, WithoutAPrinterOrNotReadyTheReportStaysInItsFile) {
   EXPECT_NE(d.read("EXPENSE.PRN").find("December 17, 1996 - December 17, 1996"), std::string::npos);
 }
 
+TEST(ExpenseReport, PrintingFromAStoredDayComesBackToThatDay) {
+  ExpenseDir d;
+  d.seed(DAYS);
+  // 28 February 1996 (entry a), line 2 entered, then the printer icon: the
+  // range, the personal information, the report; then the same day again.
+  const std::string print = "click 505 59\n" + pick("C", "L", "17") + pick("C", "L", "17") + INFO;
+  ASSERT_EQ(d.listed("key a\nkey DOWN\ntype 5\nkey ENTER\nsnap before.png\n" + print + "snap after.png\nkey F2\n"), 0);
+  EXPECT_NE(d.read("lpt1.out").find("December 17, 1996 - December 17, 1996"), std::string::npos);
+  EXPECT_FALSE(d.read("before.png").empty());
+  EXPECT_TRUE(d.read("after.png") == d.read("before.png"));
+  // The day saved afterwards is the one on the screen, under its own key.
+  ASSERT_EQ(d.stored().size(), DAYS.size());
+  Day edited = DAYS[1];
+  edited.amounts[1] = "5.00";
+  edited.total = "12.55";
+  EXPECT_EQ(d.stored_day("02-28-96"), day_bytes(edited));
+  EXPECT_EQ(d.stored_day("12-17-96"), day_bytes(DAYS[0]));
+  // A text typed but not entered before the print is kept.
+  ASSERT_EQ(d.listed("key a\nkey DOWN\nkey DOWN\ntype 7\nclick 505 59\n" + pick("C", "L", "17") + pick("C", "L", "17") +
+                     "key F9\nkey F2\n"),
+            0);
+  edited.amounts[2] = "7.00";
+  edited.total = "19.55";
+  EXPECT_EQ(d.stored_day("02-28-96"), day_bytes(edited));
+}
+
 TEST(ExpenseReport, TheExportOfADayIsWrittenByteForByte) {
   ExpenseDir d;
   d.seed(DAYS);
