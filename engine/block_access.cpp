@@ -1,6 +1,7 @@
 // Reading and writing headers and blocks through the cache. A block that
 // the held store holds is read and changed where it lies there; once the
-// store is in use, a whole block that no buffer holds goes straight to it.
+// store is in use, a write to a block that no buffer holds goes straight to
+// it.
 // Everything else goes through a buffer (block_cache.cpp).
 #include <cstring>
 
@@ -68,17 +69,19 @@ static uint8_t* read_place(BlockFile* bf, uint32_t block) {
 }
 
 // Where the bytes of a write to block are to go, marked changed: the held
-// store, or a buffer made the most recent (filled from the file first unless
-// the write covers the whole block). Null with the error.
+// store, or a buffer made the most recent. Either is filled from the file
+// first unless the write covers the whole block. Null with the error.
 static uint8_t* write_place(BlockFile* bf, uint32_t block, bool whole) {
   uint8_t* held = blk_held_find(bf, block);
   if (held) return held;
-  if (whole && !blk_buffer_holds(bf, block)) {
+  if (!blk_buffer_holds(bf, block)) {
     held = blk_held_slot(bf, block, false);
-    if (held) {
-      blk_spare_drop(bf, block);
-      return held;
+    if (held && whole) blk_spare_drop(bf, block);
+    if (held && !whole && blk_fetch_block(bf, block, held) != 0) {
+      blk_held_drop(bf, block);
+      return nullptr;
     }
+    if (held) return held;
   }
   uint16_t i;
   if (blk_buffer_for(bf, block, !whole, &i) != 0 || blk_touch_buffer(bf, i) != 0) return nullptr;

@@ -203,13 +203,20 @@ int16_t blk_buffer_for(BlockFile* bf, uint32_t block, bool load, uint16_t* out) 
   chain(bf, i);
   bf->cache_empty = false;
   if (bf->taken < bf->buffer_count) ++bf->taken;
-  uint8_t* data = blk_buffer_data(bf, i);
-  if (load) ++bf->lock_misses;
-  if (!load) blk_spare_drop(bf, block);
-  else if (blk_spare_take(bf, block, data) || blk_map_read(bf, block, data) ||
-           (blk_spare_fill(bf, block) && blk_spare_take(bf, block, data)))
+  if (!load) {
+    blk_spare_drop(bf, block);
+  } else {
+    if (blk_fetch_block(bf, block, blk_buffer_data(bf, i)) != 0) return -1;
     bf->buffers[i].flags = BUF_VALID;
-  else if (blk_load_buffer(bf, i) != 0) return -1;
+  }
   *out = i;
   return 0;
+}
+
+int16_t blk_fetch_block(BlockFile* bf, uint32_t block, uint8_t* data) {
+  ++bf->lock_misses;
+  if (blk_spare_take(bf, block, data) || blk_map_read(bf, block, data) ||
+      (blk_spare_fill(bf, block) && blk_spare_take(bf, block, data)))
+    return 0;
+  return blk_os_read(bf, blk_block_offset(bf, block), data, bf->block_size);
 }

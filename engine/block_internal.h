@@ -24,6 +24,9 @@ uint8_t* blk_buffer_data(BlockFile* bf, uint16_t index);
 // The buffer holding block, taking the least recently used one when none
 // does; load says whether its bytes must come from the file.
 int16_t blk_buffer_for(BlockFile* bf, uint32_t block, bool load, uint16_t* out);
+// Copies the file's bytes of a block that no buffer holds into data: from
+// the spare store, the map or the file.
+int16_t blk_fetch_block(BlockFile* bf, uint32_t block, uint8_t* data);
 bool blk_cache_is_clean(BlockFile* bf);
 int16_t blk_write_dirty(BlockFile* bf, bool new_only);
 
