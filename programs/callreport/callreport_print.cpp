@@ -48,10 +48,12 @@ void page_lines(PageLine lines[PAGE_LINES]) {
     lines[n++] = {i == 0 ? 3 : 2, PARTICIPANT[i], true, 2, r.participants[i], CALL_SHORT_SIZE};
     lines[n++] = {1, "Title", true, 10, r.titles[i], CALL_SHORT_SIZE};
   }
-  for (int i = 0; i < CALL_PRODUCTS; ++i) lines[n++] = {i == 0 ? 3 : 1, PRODUCT[i], true, 6, r.products[i], CALL_SHORT_SIZE};
+  for (int i = 0; i < CALL_PRODUCTS; ++i)
+    lines[n++] = {i == 0 ? 3 : 1, PRODUCT[i], true, 6, r.products[i], CALL_SHORT_SIZE};
   lines[n++] = {3, "Business", false, 8, r.potential, CALL_LINE_SIZE};
   lines[n++] = {1, "Potential", true, 5, nullptr, 0};
-  for (int i = 0; i < CALL_ACTION_ITEMS; ++i) lines[n++] = {i == 0 ? 3 : 2, ACTION[i], true, 2, r.action_items[i], CALL_LINE_SIZE};
+  for (int i = 0; i < CALL_ACTION_ITEMS; ++i)
+    lines[n++] = {i == 0 ? 3 : 2, ACTION[i], true, 2, r.action_items[i], CALL_LINE_SIZE};
   lines[n++] = {3, "Meeting", false, 9, r.summary[0], CALL_LINE_SIZE};
   lines[n++] = {1, "Summary", true, 8, r.summary[1], CALL_LINE_SIZE};
   for (int i = 2; i < CALL_SUMMARY_LINES; ++i) lines[n++] = {1, "", false, 16, r.summary[i], CALL_LINE_SIZE};

@@ -81,6 +81,18 @@ TEST(CallReportList, NoReportOfTheCustomerTellsSoAndGoesBack) {
   }
 }
 
+TEST(CallReportList, AnUnusableFileGivesTheDatabaseErrorBoxAndChangesNothing) {
+  const std::string junk(3000, 'x');
+  for (const char* mode : {"5", "15"}) {
+    CallReportDir d;
+    torva_test::write_file(d.dir / CALL_REPORT_FILE, junk);
+    ASSERT_EQ(d.run("1", mode, "0", "ACME", "1998-12-19", "key C\nkey L\nkey 1\nkey 7\nkey ENTER\n"), 0) << mode;
+    EXPECT_TRUE(torva_test::text_logged_containing(d.dir, "Opening") && d.shown("Sales Call Report")) << mode;
+    EXPECT_EQ(d.read(CALL_REPORT_FILE), junk) << mode;
+    EXPECT_EQ(d.exec_vector(), BACK_TO_SHELL) << mode;
+  }
+}
+
 TEST(CallReportList, ADayWithEveryNumberTakenSavesNothing) {
   CallReportDir d;
   std::vector<Report> reports;
@@ -95,6 +107,47 @@ TEST(CallReportList, ADayWithEveryNumberTakenSavesNothing) {
   EXPECT_TRUE(d.shown("this Date are Filed"));
   EXPECT_EQ(d.read(CALL_REPORT_FILE), before);
   EXPECT_EQ(d.exec_vector(), BACK_TO_SHELL);
+}
+
+// The fill of a day's cell in the date menu (from x 390 + 30 x column, y 130
+// + 23 x row): colour 13 for a day with reports, 5 for one without.
+constexpr uint32_t MARKED = 0xFF55FF, UNMARKED = 0xAA00AA;
+
+uint32_t day_fill(const CallReportDir& d, const std::string& snapshot, int column, int row) {
+  return d.colour_at(snapshot, 391 + 30 * column, 131 + 23 * row);
+}
+
+TEST(CallReportList, TheDateMenuMarksTheDaysThatHoldReports) {
+  CallReportDir d;
+  // Every customer's reports count.
+  d.seed({report("ACME", "1069", "01", "12-03-96"), report("OTHER CO", "1097", "01", "12-31-96"),
+          report("ACME", "1043", "01", "11-07-96")});
+  for (const char* month : {"L", "K", "J"}) {
+    const std::string snapshot = std::string(month) + ".png";
+    const std::string script = std::string("key C\nkey ") + month + "\nwait 1\nsnap " + snapshot + "\nkey ESC\n";
+    ASSERT_EQ(d.new_report("ACME", script), 0);
+    // Leaving the date menu of a new report goes back to the shell.
+    EXPECT_EQ(d.exec_vector(), BACK_TO_SHELL);
+  }
+  // December 1996 starts on a Sunday, November on a Friday, October on a
+  // Tuesday.
+  EXPECT_EQ(day_fill(d, "L.png", 2, 0), MARKED);     // the 3rd
+  EXPECT_EQ(day_fill(d, "L.png", 2, 4), MARKED);     // the 31st
+  EXPECT_EQ(day_fill(d, "L.png", 2, 2), UNMARKED);   // the 17th
+  EXPECT_EQ(day_fill(d, "K.png", 4, 1), MARKED);     // the 7th
+  EXPECT_EQ(day_fill(d, "K.png", 0, 1), UNMARKED);   // the 3rd
+  EXPECT_EQ(day_fill(d, "J.png", 4, 0), UNMARKED);   // the 3rd
+  EXPECT_EQ(day_fill(d, "J.png", 4, 4), UNMARKED);   // the 31st
+}
+
+TEST(CallReportList, AnEmptyFileMarksNoDayAndTakesTheFirstReport) {
+  CallReportDir d;
+  d.seed({});
+  ASSERT_EQ(d.new_report("ACME", "key C\nkey L\nwait 1\nsnap dec.png\nkey 1\nkey 7\ntype Al\nkey F2\n"), 0);
+  EXPECT_EQ(day_fill(d, "dec.png", 2, 0), UNMARKED);
+  EXPECT_FALSE(d.shown("Error"));
+  EXPECT_FALSE(d.shown("Creating"));
+  EXPECT_EQ(text_at(d.only(), AT_KEY), report_key("ACME", "1083", "01"));
 }
 
 }  // namespace

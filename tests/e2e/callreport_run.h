@@ -118,6 +118,14 @@ class CallReportDir {
   bool shown(const std::string& text) const { return torva_test::text_logged(dir, text); }
   std::vector<std::string> exec_vector() const { return torva_test::exec_vector_of(dir); }
 
+  // The colour of a pixel of a snapshot as 0xRRGGBB (0 without one).
+  uint32_t colour_at(const std::string& snapshot, int x, int y) const {
+    const std::vector<unsigned char> p = torva_test::snapshot_rgb(dir / snapshot);
+    if (p.size() != 640u * 350u * 3u) return 0;
+    const size_t at = (static_cast<size_t>(y) * 640 + x) * 3;
+    return uint32_t{p[at]} << 16 | uint32_t{p[at + 1]} << 8 | p[at + 2];
+  }
+
   // The stored reports' bytes in file order.
   std::vector<std::string> stored() const {
     std::vector<std::string> out;
