@@ -76,7 +76,7 @@ std::vector<Row> build_table() {
       row(MEMBER(field_editor.click_editor_icons),
           {shared_right_click_editor_icons, expense_right_click_editor_icons, shared_right_click_editor_icons, tickler_click_editor_icons, calendar_click_editor_icons}),
       row(MEMBER(field_editor.redraw_form_header),
-          {planner_redraw_form_header, expense_redraw_form_header, shared_redraw_form_header, tickler_redraw_form_header, calendar_redraw_form_header}),
+          {planner_redraw_form_header, expense_redraw_form_header, callreport_redraw_form_header, tickler_redraw_form_header, calendar_redraw_form_header}),
       row(MEMBER(field_editor.toggle_header_icon),
           {shared_toggle_header_icon, shared_toggle_header_icon, shared_toggle_header_icon, tickler_toggle_header_icon, calendar_toggle_header_icon}),
       // Mouse-help dispatcher and prompts: help | expense | expense

@@ -386,5 +386,13 @@ TEST(CallReportForm, TheCommandBarsShowTheirKeysAndCaptions) {
   for (const Drawn& w : stored_report) EXPECT_TRUE(drawn(e, w)) << w.text << " at " << w.x;
 }
 
+TEST(CallReportForm, TheKeyconsHiddenAndShownAgainGiveEachScreenItsOwnBar) {
+  CallReportDir d;
+  // Hidden on the first screen, shown again on the second.
+  ASSERT_EQ(d.new_report(NAME, std::string(DECEMBER_17) + "click 555 59\nkey F6\nclick 600 319\nkey ESC\n"), 0);
+  EXPECT_TRUE(drawn(d, {384, 291, "Previous Screen"}));
+  EXPECT_TRUE(drawn(d, {421, 309, "F6"}));
+}
+
 }  // namespace
 }  // namespace callreport_e2e

@@ -44,6 +44,9 @@ struct FieldEditorBuild;
 struct CommandBarBuild;
 extern const FieldEditorBuild callreport_field_editor;
 int16_t callreport_edit_field(int16_t max_chars, int16_t x, int16_t y, int16_t x_right);
+// The header and bottom bar drawn again in the layout of keycon_display;
+// part 0 the whole, 1..3 only that accessory's icon.
+void callreport_redraw_form_header(int16_t layout, int16_t part);
 extern const CommandBarBuild callreport_command_bar_tables;
 void callreport_draw_key_prompt(int16_t code, int16_t x, int16_t y);
 void callreport_draw_list_prompt(int16_t code, int16_t x, int16_t y);
@@ -53,7 +56,7 @@ inline constexpr FieldEditorFamily CALLREPORT_FIELD_EDITOR = {
     .edit_field = callreport_edit_field,
     .hover_editor_icons = shared_hover_editor_icons,
     .click_editor_icons = shared_right_click_editor_icons,
-    .redraw_form_header = shared_redraw_form_header,
+    .redraw_form_header = callreport_redraw_form_header,
     .toggle_header_icon = shared_toggle_header_icon,
 };
 inline constexpr CommandBarFamily CALLREPORT_COMMAND_BAR = {.tables = &callreport_command_bar_tables};
