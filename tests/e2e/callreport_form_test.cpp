@@ -39,6 +39,13 @@ TEST(CallReportForm, ANewReportTypedOnBothScreensIsStoredByteForByte) {
   want.action_items = {"Send the quote"};
   want.summary = {"", "", "", "", "", "Good meeting"};
   EXPECT_EQ(d.only(), report_bytes(want));
+  // Participant 2 is cut at its box on the screen, whole in the record.
+  size_t shown = 0;
+  for (const torva_test::TextLine& l : d.text_lines())
+    if (l.x == 172 && l.y == 151 && !l.text.empty() && l.text.find_first_not_of('P') == std::string::npos)
+      shown = l.text.size();
+  EXPECT_GT(shown, 0u);
+  EXPECT_LT(shown, 29u);
 }
 
 TEST(CallReportForm, ACallDateClickComesBackToTheFieldWithItsText) {
@@ -125,6 +132,21 @@ TEST(CallReportForm, TextsAreSqueezedAndCutToTheirFields) {
   const std::string typed = "  a  b   " + std::string(20, 'c') + "   more";
   ASSERT_EQ(d.new_report(NAME, std::string(DECEMBER_17) + "type " + typed + "\nkey F2\n"), 0);
   EXPECT_EQ(participant(d.only(), 0), "a b " + std::string(20, 'c'));
+}
+
+TEST(CallReportForm, EnterWithNothingTypedOnTheLastFieldStaysThere) {
+  const struct {
+    const char* steps;   // to the last field
+    size_t offset;
+  } cases[] = {
+      {"click 300 265\n", AT_POTENTIAL},
+      {"key F6\nclick 300 277\n", AT_SUMMARY + 5 * LINE},
+  };
+  for (const auto& c : cases) {
+    CallReportDir d;
+    ASSERT_EQ(d.new_report(NAME, std::string(DECEMBER_17) + c.steps + "key ENTER\nkey ENTER\ntype Last\nkey F2\n"), 0);
+    EXPECT_EQ(text_at(d.only(), c.offset), "Last") << c.steps;
+  }
 }
 
 struct Pick {
