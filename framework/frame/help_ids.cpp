@@ -63,6 +63,14 @@ const HelpScreen help_screens[] = {
     {HELP_EXPENSE_LIST, "expense date list", PROGRAM_EXPENSE, {5, 0}, LIST, ""},
     {HELP_EXPENSE_PRINT, "expense date list and date menu, print", PROGRAM_EXPENSE, {5, 8}, LIST | DATES, ""},
     {HELP_EXPENSE_INFO, "expense personal information", PROGRAM_EXPENSE, {22, 0}, FIELDS, FORM_KEYS},
+    {HELP_CALL_LIST, "call report list", PROGRAM_CALLREPORT, {5, 0}, LIST, ""},
+    {HELP_CALL_LIST_PRINT, "call report list, print", PROGRAM_CALLREPORT, {5, 0}, LIST, ""},
+    {HELP_CALL_FIRST, "call report, the meeting of a new report", PROGRAM_CALLREPORT, {11, 0}, FIELDS, FORM_KEYS},
+    {HELP_CALL_FIRST_EDIT, "call report, the meeting of a stored report", PROGRAM_CALLREPORT, {7, 0}, FIELDS,
+     FORM_KEYS},
+    {HELP_CALL_SECOND, "call report, action items of a new report", PROGRAM_CALLREPORT, {11, 0}, FIELDS, FORM_KEYS},
+    {HELP_CALL_SECOND_EDIT, "call report, action items of a stored report", PROGRAM_CALLREPORT, {7, 0}, FIELDS,
+     FORM_KEYS},
 };
 
 const int help_screen_count = sizeof help_screens / sizeof help_screens[0];

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "framework/frame/frame.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/lock_retry.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/program_hooks.h"
@@ -157,7 +158,7 @@ void show_help(bool from_keycon) {
   command_key = 'D';
   if (from_keycon) draw_help_keycon(ICON_HIGHLIGHTED, 525, 45);
   animate_list_key('D');
-  std::memcpy(help_screen_id, printing() ? "155" : "038", 4);
+  std::memcpy(help_screen_id, printing() ? HELP_CALL_LIST_PRINT : HELP_CALL_LIST, 4);
   show_help_screens();
   if (from_keycon)
     draw_help_keycon(ICON_NORMAL, 525, 45);

@@ -5,6 +5,7 @@
 // the screen goes on all the same.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/callreport_run.h"
 #include "tests/e2e/day_run.h"
 #include "tests/e2e/expense_run.h"
 #include "tests/e2e/planner_run.h"
@@ -35,7 +36,8 @@ const PlannerCase planner_cases[] = {
      {"Activity Tickler Main Menu", "Activity Tickler: Today"}},
     // No area code on file: its entry opens with the dial window.
     {"the phone list and the dialer window", "key F5\nkey F10\nkey ESC\nkey a\nkey ESC\nkey F10\nkey ESC\nkey ESC\n",
-     {"Dial Phone Number: Select a Name", "Click SET AREA CODE to type the three digits of your own area code."}},
+     {"The people of your phone list in the order of their surnames, sixteen",
+      "Click SET AREA CODE to type the three digits of your own area code."}},
 };
 
 class PlannerHelp : public ::testing::TestWithParam<PlannerCase> {};
@@ -62,7 +64,7 @@ TEST(ProgramHelp, TheExpenseDayGoesOnInTheSameLine) {
   expense_e2e::ExpenseDir d;
   torva_test::copy_files(TORVA_BIN_DIR, d.dir, HELP_FILES);
   ASSERT_EQ(d.today("1996-12-17", "type 12\nkey F10\nkey ESC\ntype 3\nkey ENTER\nkey F2\n"), 0);
-  EXPECT_TRUE(d.shown("Today's expenses: type each amount on its line and press Enter."));
+  EXPECT_TRUE(d.shown("Today's expenses: type each amount on its line and press Enter;"));
   EXPECT_STREQ(d.stored_day("12-17-96").c_str() + 24, "123.00");
 }
 
@@ -94,6 +96,18 @@ TEST(ProgramHelp, WithoutTheHelpFileItsBoxShowsAndTheScreenGoesOn) {
   auto records = d.records();
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(record_item(records[0], PROSPECT, 1), "HalfDone");
+}
+
+TEST(ProgramHelp, TheCallReportsDateMenuAndMeetingScreenGoOnInTheSameField) {
+  callreport_e2e::CallReportDir d;
+  torva_test::copy_files(TORVA_BIN_DIR, d.dir, HELP_FILES);
+  // 12-17-96 in the date menu: year C, month L, day 1 7.
+  ASSERT_EQ(d.new_report("ACME  TOOL CO", "key F10\nkey ESC\nkey C\nkey L\nkey 1\nkey 7\ntype Half\nkey F10\n"
+                                          "key ESC\ntype Done\nkey ENTER\nkey F2\n"),
+            0);
+  EXPECT_TRUE(d.shown("Choose the date of the call: the year, then the month, then the day."));
+  EXPECT_TRUE(d.shown("The meeting: who you met and their titles, the products you discussed"));
+  EXPECT_EQ(callreport_e2e::text_at(d.only(), callreport_e2e::AT_PARTICIPANTS), "HalfDone");
 }
 
 }  // namespace

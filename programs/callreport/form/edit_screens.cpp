@@ -15,6 +15,7 @@
 
 #include "framework/forms/field_editor.h"
 #include "framework/frame/frame.h"
+#include "framework/frame/help_ids.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/printing.h"
 #include "framework/frame/program_hooks.h"
@@ -93,7 +94,7 @@ bool draw_first_screen() {
     draw_call_report_customer_name();
   if (run_mode > BACK_FROM_SECOND) run_mode = static_cast<int16_t>(run_mode - BACK_FROM_SECOND);
   if (keycon_display != KEYCONS_HIDDEN) show_command_bar(1);
-  set_help_id(run_mode == RUN_MODE_EDIT ? "039" : "037");
+  set_help_id(run_mode == RUN_MODE_EDIT ? HELP_CALL_FIRST_EDIT : HELP_CALL_FIRST);
   current_field = screen1_field;
   show_mouse();
   return true;
@@ -109,7 +110,7 @@ void draw_second_screen() {
   tmr_delay_ticks(9);
   show_mouse();
   current_field = screen2_field;
-  set_help_id(run_mode == RUN_MODE_EDIT ? "114" : "113");
+  set_help_id(run_mode == RUN_MODE_EDIT ? HELP_CALL_SECOND_EDIT : HELP_CALL_SECOND);
 }
 
 bool draw_screen() {
