@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "accessories/date_model.h"
+#include "framework/frame/db_open.h"
 #include "framework/frame/day_of_year.h"
 #include "framework/frame/lock_retry.h"
 #include "framework/frame/mouse_driver.h"
@@ -26,6 +27,7 @@ int16_t range_day_count = 0;
 
 namespace {
 
+constexpr int16_t DBE_OPEN = 6;
 constexpr int16_t DBE_LOCK = 16;
 constexpr int16_t DBE_CLOSE = 36;
 constexpr int16_t DBE_SEARCH = 100;
@@ -63,7 +65,10 @@ void text_style(int16_t colour) {
 void mark_expense_days() {
   std::memset(day_marks, '0', sizeof day_marks);
   KeyedDb* db = kdb_open(EXPENSE_FILE, "r", EXPENSE_FIELD_COUNT, EXPENSE_FIELDS);
-  if (db == nullptr) return;
+  if (db == nullptr) {
+    if (!db_file_missing(EXPENSE_FILE)) fail_expense_db(DBE_OPEN);
+    return;
+  }
   if (lock_with_retry(db, LOCK_READ_ALT) != 0) {
     kdb_close(db);
     fail_expense_db(DBE_LOCK);

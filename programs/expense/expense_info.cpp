@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/frame/db_open.h"
 #include "framework/forms/field_editor.h"
 #include "framework/frame/help_ids.h"
 #include "framework/frame/lock_retry.h"
@@ -83,7 +84,7 @@ bool load_info() {
 void save_info() {
   KeyedDb* db = kdb_open(INFO_FILE, "r+", INFO_FIELD_COUNT, INFO_FIELDS);
   if (db == nullptr) {
-    if (error_word != ERR_NO_FILE) fail_expense_db(DBE_OPEN);
+    if (!db_file_missing(INFO_FILE)) fail_expense_db(DBE_OPEN);
     show_message(MSG_CREATING);
     if (kdb_create(INFO_FILE, sizeof(ExpenseInfoRecord), INFO_FIELD_COUNT, INFO_FIELDS) != 0) fail_expense_db(DBE_CREATE);
     db = kdb_open(INFO_FILE, "r+", INFO_FIELD_COUNT, INFO_FIELDS);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "accessories/date_list.h"
+#include "framework/frame/db_open.h"
 #include "framework/frame/frame.h"
 #include "framework/frame/help_ids.h"
 #include "framework/frame/lock_retry.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int16_t MSG_ILLEGAL_INPUT = 1;
 constexpr int16_t MSG_SELECT_A_DATE = 310;
 constexpr int16_t MSG_NO_EXPENSE_REPORTS = 364;
+constexpr int16_t DBE_OPEN = 6;
 constexpr int16_t DBE_LOCK = 16;
 constexpr int16_t DBE_CLOSE = 36;
 constexpr int16_t DBE_SEARCH = 100;
@@ -73,6 +75,8 @@ void fill(const ListRun& run) {
   txt_set_colors(5, 15);
   KeyedDb* db = kdb_open(EXPENSE_FILE, "r", EXPENSE_FIELD_COUNT, EXPENSE_FIELDS);
   if (db == nullptr) {
+    // "No Expense Reports on File" only when there is no file at all.
+    if (!db_file_missing(EXPENSE_FILE)) fail_expense_db(DBE_OPEN);
     show_message(MSG_NO_EXPENSE_REPORTS);
     return_to_shell(1);
   }

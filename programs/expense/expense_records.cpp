@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "accessories/date_model.h"
+#include "framework/frame/db_open.h"
 #include "framework/frame/frame.h"
 #include "framework/frame/lock_retry.h"
 #include "framework/frame/run_state.h"
@@ -97,7 +98,7 @@ void saving_box() {
 KeyedDb* open_for_change() {
   KeyedDb* db = kdb_open(EXPENSE_FILE, "r+", EXPENSE_FIELD_COUNT, EXPENSE_FIELDS);
   if (db != nullptr) return db;
-  if (error_word != ERR_NO_FILE) fail_expense_db(DBE_OPEN);
+  if (!db_file_missing(EXPENSE_FILE)) fail_expense_db(DBE_OPEN);
   show_message(MSG_CREATING);
   if (kdb_create(EXPENSE_FILE, sizeof(ExpenseRecord), EXPENSE_FIELD_COUNT, EXPENSE_FIELDS) != 0)
     fail_expense_db(DBE_CREATE);
@@ -127,7 +128,7 @@ int16_t delete_day() {
   play_loading_animation();
   KeyedDb* db = kdb_open(EXPENSE_FILE, "r+", EXPENSE_FIELD_COUNT, EXPENSE_FIELDS);
   if (db == nullptr) {
-    if (error_word != ERR_NO_FILE) fail_expense_db(DBE_OPEN);
+    if (!db_file_missing(EXPENSE_FILE)) fail_expense_db(DBE_OPEN);
     return 0;
   }
   lock_or_fail(db, LOCK_WRITE_ALT);
@@ -213,7 +214,7 @@ int16_t load_expense_day() {
   KeyedDb* db = kdb_open(EXPENSE_FILE, "r", EXPENSE_FIELD_COUNT, EXPENSE_FIELDS);
   const bool new_day = run_mode >= RUN_MODE_NEW && run_mode <= RUN_MODE_TODAY;
   if (db == nullptr) {
-    if (error_word != ERR_NO_FILE) fail_expense_db(DBE_OPEN);
+    if (!db_file_missing(EXPENSE_FILE)) fail_expense_db(DBE_OPEN);
     if (!new_day) clear_day();
     rate_from_parameters();
     note_day_loaded(0);

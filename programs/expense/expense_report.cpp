@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "accessories/date_model.h"
+#include "framework/frame/db_open.h"
 #include "framework/frame/day_of_year.h"
 #include "framework/frame/lock_retry.h"
 #include "framework/frame/printing.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int16_t EXPENSE_REPORT = 6;
 constexpr int16_t BUSY_PRINTING = 9;
 constexpr int16_t BUSY_CLOSE = 200;
+constexpr int16_t DBE_OPEN = 6;
 constexpr int16_t DBE_LOCK = 16;
 constexpr int16_t DBE_CLOSE = 36;
 constexpr int16_t DBE_SEARCH = 100;
@@ -111,7 +113,8 @@ void collect_days(KeyedDb* db, int16_t count) {
   for (int16_t k = 0; k < count; ++k) {
     ReportDay& col = report_days[k];
     std::memset(&col, 0, sizeof col);
-    std::snprintf(col.date, sizeof col.date, "%02d-%02d", month % 100, day % 100);
+    std::snprintf(col.date, sizeof col.date, "%02u-%02u", static_cast<unsigned>(month) % 100u,
+                  static_cast<unsigned>(day) % 100u);
     col.weekday = compute_weekday();
     std::snprintf(col.miles, sizeof col.miles, "0");
     char date_text[9];
@@ -202,6 +205,8 @@ void write_summary(FILE* f) {
 
 bool write_file(int16_t count) {
   KeyedDb* db = kdb_open(EXPENSE_FILE, "r", EXPENSE_FIELD_COUNT, EXPENSE_FIELDS);
+  // Without a file every day is empty; a file that cannot be used says so.
+  if (db == nullptr && !db_file_missing(EXPENSE_FILE)) fail_expense_db(DBE_OPEN);
   if (db != nullptr && lock_with_retry(db, LOCK_READ_ALT) != 0) {
     kdb_close(db);
     fail_expense_db(DBE_LOCK);

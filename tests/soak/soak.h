@@ -6,10 +6,10 @@
 //   a hang   when it outlived its time or polled a million times without
 //            taking the next input step,
 //   a loss   when a record file that was whole before is no longer whole,
-//            or its records changed in a way no one piece of work explains
-//            (more than one record gone or added, or one record gone and
-//            another of a different key in its place: a record written
-//            over),
+//            or, for a program that stores one record a run, its records
+//            changed in a way no one piece of work explains (more than one
+//            record gone or added, or one record gone and another of a
+//            different key in its place: a record written over),
 //   unclear  when a message names the wrong cause ("No ... on File" for a
 //            file that is there) or a file that cannot be used gave no
 //            error box where the program reads it at its start.

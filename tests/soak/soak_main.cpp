@@ -50,6 +50,7 @@ const NoneOnFile NONE_ON_FILE[] = {
     {"Calendar Dates", "CALENDAR.TDB"},
     {"Tickler Dates", "TICKLER.TDB"},
     {"Names", "PHONE.TDB"},
+    {"Expense", "EXPENSE.TDB"},
 };
 
 // Programs that read a record file at their start in some run modes: an
@@ -61,7 +62,20 @@ struct ReadAtStart {
 };
 const ReadAtStart READ_AT_START[] = {
     {"TORVA11.EXE", {5, 10, 0, 0}, "SALESPLN.TDB"},
+    // Today's day is looked up at once, the stored days are listed at once.
+    {"TORVA8.EXE", {20, 5, 0, 0}, "EXPENSE.TDB"},
 };
+
+// Programs whose one run may store, replace or delete any number of
+// records (the expense form steps from day to day and saves each day on the
+// way): only the wholeness of their files is judged.
+const char* const MANY_RECORDS_A_RUN[] = {"TORVA8.EXE"};
+
+bool many_records_a_run(const char* program) {
+  for (const char* p : MANY_RECORDS_A_RUN)
+    if (std::strcmp(p, program) == 0) return true;
+  return false;
+}
 
 bool parse(int argc, char** argv, Options* o) {
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -166,23 +180,44 @@ bool showed_db_error(const std::vector<std::string>& texts) {
   return false;
 }
 
-// The seed record files: plans made by the planner itself.
+// Runs a built program of the seed's work folder with each script, then
+// copies the named record files it left into the seed.
+void seed_with(const Options& o, const fs::path& seed, const char* program, const std::vector<std::vector<std::string>>& runs,
+               const std::vector<const char*>& files) {
+  if (!fs::exists(o.bin / program)) return;
+  fs::path work = prepare_dir(o, seed);
+  for (const std::vector<std::string>& run : runs) {
+    torva_test::write_file(work / "script.txt", run[0]);
+    std::vector<std::string> argv(run.begin() + 1, run.end());
+    torva_test::run_program(work, (o.bin / program).string(), argv, torva_test::headless_settings());
+  }
+  for (const char* f : files)
+    if (fs::exists(work / f)) fs::copy_file(work / f, seed / f, fs::copy_options::overwrite_existing);
+  fs::remove_all(work);
+}
+
+// The seed record files: plans made by the planner itself, days and the
+// personal information made by the expense report.
 fs::path make_seed(const Options& o) {
   fs::path dir = torva_test::make_scratch_dir("torva_soak_seed");
-  if (!fs::exists(o.bin / "TORVA11.EXE")) return dir;
-  fs::path work = prepare_dir(o, dir);
-  const char* customers[] = {"ACME", "BETA CORP", "GAMMA", "DELTA", "ACME"};
-  for (const char* c : customers) {
+  std::vector<std::vector<std::string>> plans;
+  for (const char* c : {"ACME", "BETA CORP", "GAMMA", "DELTA", "ACME"}) {
     std::string name = c;
     for (char& ch : name)
       if (ch == ' ') ch = 0x1F;
-    torva_test::write_file(work / "script.txt", "key 1\ntype widgets\nkey ENTER\nkey F2\n");
-    torva_test::run_program(work, (o.bin / "TORVA11.EXE").string(), {"TORVA11.EXE", "TORVA11.EXE", "0", "15", "0", "1", name, "1", "1"},
-                            torva_test::headless_settings());
+    plans.push_back({"key 1\ntype widgets\nkey ENTER\nkey F2\n", "TORVA11.EXE", "TORVA11.EXE", "0", "15", "0", "1", name, "1", "1"});
   }
-  for (const char* f : {"SALESPLN.TDB", "SALESPLN.TDX"})
-    if (fs::exists(work / f)) fs::copy_file(work / f, dir / f);
-  fs::remove_all(work);
+  seed_with(o, dir, "TORVA11.EXE", plans, {"SALESPLN.TDB", "SALESPLN.TDX"});
+  // Today (19 December 1998) and the two days before it from the date
+  // menu, then the report's personal information, printed to its file.
+  std::vector<std::vector<std::string>> days = {
+      {"type 12.5\nkey ENTER\nkey F2\n", "TORVA8.EXE", "TORVA8.EXE", "1", "20", "0", "0", "0"},
+      {"key E\nkey L\nkey 1\nkey 8\ntype 7\nkey ENTER\nkey F2\n", "TORVA8.EXE", "TORVA8.EXE", "1", "15", "0", "0", "0"},
+      {"key E\nkey L\nkey 1\nkey 7\ntype 30\nkey ENTER\nkey F2\n", "TORVA8.EXE", "TORVA8.EXE", "1", "15", "0", "0", "0"},
+      {"key N\nkey E\nkey L\nkey 1\nkey 7\nkey E\nkey L\nkey 1\nkey 9\ntype Pat Smith\nkey F2\n", "TORVA8.EXE",
+       "TORVA8.EXE", "4", "10", "0", "0", "0"},
+  };
+  seed_with(o, dir, "TORVA8.EXE", days, {"EXPENSE.TDB", "EXPENSE.TDX", "EXPENINF.TDB", "EXPENINF.TDX"});
   return dir;
 }
 
@@ -208,7 +243,7 @@ Verdict judge(const fs::path& dir, const ShellProgram* p, const ShellTask* t, co
   bool failed = showed_db_error(texts);
   for (const auto& [name, was] : before) {
     FileState now = read_file_state(dir / name);
-    std::string change = unexplained_change(was, now);
+    std::string change = many_records_a_run(p->file) ? "" : unexplained_change(was, now);
     if (was.whole && !now.whole) {
       v.loss = true;
       v.why += name + " was whole and now " + (now.present ? now.problem : "missing") + "; ";
