@@ -251,8 +251,10 @@ struct OpenCase {
 // before the opening and the field goes on with its text.
 TEST(CallReportForm, ThePopUpsComeBackToTheSameField) {
   const OpenCase cases[] = {
+      {"F5", "key F5\n", "key ESC\n"},
       {"F11", "key F11\n", "key ESC\n"},
       {"F12", "key F12\n", "key ESC\n"},
+      {"dialer icon", "click 145 59\n", "key ESC\n"},
       {"calendar icon", "click 95 59\n", "key ESC\n"},
       {"tickler icon", "click 45 59\n", "key ESC\n"},
   };
