@@ -7,6 +7,7 @@
 #include "framework/forms/popups.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/run_state.h"
+#include "framework/menus/accessory_menu.h"
 #include "framework/menus/command_bar.h"
 #include "framework/windows/icons.h"
 #include "framework/windows/paint.h"
@@ -34,15 +35,7 @@ const Label FIRST_LABELS[] = {
 const Label SECOND_LABELS[] = {{"Customer Name:", 2}, {"Action Items:", 24}, {"Meeting Summary:", 87}};
 
 void draw_title() {
-  const char* title = stored_report() ? " Edit Sales Call Report " : " Enter Sales Call Report ";
-  txt_set_font(font_hlv16);
-  txt_set_spacing(3);
-  txt_set_face(33);
-  txt_set_colors(14, 15);
-  txt_set_align(TXT_LEFT, TXT_TOP);
-  text_width_scratch = static_cast<int16_t>(txt_string_width(title));
-  draw_text_plate(315, 50);
-  txt_draw(320 - text_width_scratch / 2, 50, title);
+  draw_plate_title(stored_report() ? " Edit Sales Call Report " : " Enter Sales Call Report ", 320, 50);
 }
 
 template <int N>
