@@ -14,42 +14,28 @@
 #include "framework/frame/run_state.h"
 #include "framework/menus/accessory_menu.h"
 #include "framework/menus/list_bars.h"
+#include "framework/menus/list_input.h"
 #include "framework/menus/list_screen.h"
 #include "framework/windows/header_icons.h"
-#include "framework/windows/help_screens.h"
 #include "framework/windows/icons.h"
 #include "framework/windows/paint.h"
 #include "framework/windows/screen.h"
-#include "platform/keyboard.h"
 #include "platform/timer.h"
 #include "programs/callreport/callreport.h"
 
 namespace {
 
-constexpr int16_t MSG_ILLEGAL_INPUT = 1;
 constexpr int16_t MSG_NO_REPORTS = 8;
 constexpr int16_t MSG_SELECT_A_DATE = 310;
 constexpr int16_t DBE_OPEN = 5;
 constexpr int16_t DBE_LOCK = 15;
 constexpr int16_t DBE_CLOSE = 35;
 constexpr int16_t DBE_SEARCH = 100;
-constexpr int16_t MAIN_BAR = 600;
-constexpr int16_t PAGE_BAR = 25;
-constexpr int16_t STEP_X = 610;   // inside the main bar: a key moves its thumb
 
 struct ListRun {
-  int32_t count;
-  ListHover hover;
-  int16_t help_state;
-  bool shown;      // the header icons and the command bar are drawn
-  bool stuck;      // a thumb drag stopped at an end of its track
+  ListInput input;
+  bool shown;   // the header icons, the command bar and the action bar are drawn
 };
-
-enum class Step { WAIT, DONE };
-
-bool inside(int16_t x, int16_t y, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-}
 
 bool printing() { return run_mode == RUN_MODE_PRINT; }
 
@@ -119,61 +105,30 @@ const char* list_title() {
   return printing() ? " Print Sales Call Report Select Report Menu " : " Edit Sales Call Report Select Report Menu ";
 }
 
-Step fill(ListRun& run) {
-  if (run.count > 0) list_scroll_bar(run.count);
+// Fills the group shown; false (run_mode 99, the user told) when the
+// customer has no report at all.
+bool fill(ListRun& run) {
+  if (run.input.count > 0) list_scroll_bar(run.input.count);
   const int16_t found = read_group();
   if (found == 0 && shown_list_group() == 1) {
     show_message(MSG_NO_REPORTS);
     run_mode = RUN_MODE_LEAVE;
-    return Step::DONE;
+    return false;
   }
   if (!run.shown) draw_list_screen_header(list_title(), 320);
   draw_entries();
   tmr_delay_ticks(4);
   if (!run.shown) draw_action_bar(1, 100, 255);
   run.shown = true;
-  list_bar_redraw = page_bar_redraw = 0;
-  list_thumb_moved = page_thumb_moved = 0;
-  tmr_delay_ticks(4);
-  show_mouse();
-  return Step::WAIT;
+  return true;
 }
 
-Step step_up(ListRun& run, int16_t x, uint8_t code) {
-  if (run.stuck || shown_list_group() <= 1) return Step::WAIT;
-  if (code != 0) animate_list_key(code);
-  scroll_list_up(x, 0, MAIN_BAR, PAGE_BAR, run.count);
-  return fill(run);
-}
-
-Step step_down(ListRun& run, int16_t x, uint8_t code) {
-  if (run.stuck || last_list_group_shown(run.count)) return Step::WAIT;
-  if (code != 0) animate_list_key(code);
-  scroll_list_down(x, 0, MAIN_BAR, PAGE_BAR, run.count);
-  return fill(run);
-}
-
-void show_help(bool from_keycon) {
-  hide_mouse();
-  command_key = 'D';
-  if (from_keycon) draw_help_keycon(ICON_HIGHLIGHTED, 525, 45);
-  animate_list_key('D');
-  std::memcpy(help_screen_id, printing() ? HELP_CALL_LIST_PRINT : HELP_CALL_LIST, 4);
-  show_help_screens();
-  if (from_keycon)
-    draw_help_keycon(ICON_NORMAL, 525, 45);
-  else
-    command_key = 0;
-  show_mouse();
-}
-
-Step leave() {
+void leave() {
   command_key = 27;
   animate_list_key(27);
   if (!printing()) draw_action_bar(200, 100, 255);
   run_mode = RUN_MODE_LEAVE;
   event_transfer_state = 0;
-  return Step::DONE;
 }
 
 void read_picked(int16_t entry) {
@@ -183,11 +138,12 @@ void read_picked(int16_t entry) {
   close_or_fail(db);
 }
 
-Step pick(int16_t entry) {
+// True when the entry holds a report, which is then read.
+bool pick(int16_t entry) {
   const char first = call_list_dates[entry][0];
   if (first < 32 || first > 126) {
     show_message(MSG_SELECT_A_DATE);
-    return Step::WAIT;
+    return false;
   }
   const uint8_t letter = static_cast<uint8_t>('a' + entry);
   command_key = letter;
@@ -198,66 +154,7 @@ Step pick(int16_t entry) {
     highlight_list_entry(letter);
     tmr_delay_ticks(12);
   }
-  return Step::DONE;
-}
-
-bool on_bar(const ListRun& run, int16_t x) {
-  const bool on_main = x >= MAIN_BAR + 1 && x <= MAIN_BAR + 20 && run.count > 16;
-  const bool on_page = list_is_long(run.count) != 0 && x >= PAGE_BAR + 1 && x <= PAGE_BAR + 20;
-  return on_main || on_page;
-}
-
-bool on_track(const ListRun& run, int16_t x, int16_t y) {
-  return on_bar(run, x) && y >= list_track_top + 1 && y <= list_track_top + 125;
-}
-
-Step drag(ListRun& run, int16_t x, int16_t y) {
-  run.stuck = drag_scroll_thumb(x, y, MAIN_BAR, PAGE_BAR) == 0;
-  clamp_to_last_list_group(run.count, MAIN_BAR);
-  return fill(run);
-}
-
-Step key(ListRun& run) {
-  int c = kbd_read();
-  if (c == 0) {
-    const int scan = kbd_read();
-    if (scan == '>') return step_up(run, STEP_X, '>');
-    if (scan == '@') return step_down(run, STEP_X, '@');
-    if (scan == 'D') show_help(false);
-    return Step::WAIT;
-  }
-  if (c == 27) return leave();
-  if (c >= 'A' && c <= 'P') c = c - 'A' + 'a';
-  if (c >= 'a' && c <= 'p') return pick(static_cast<int16_t>(c - 'a'));
-  show_message(MSG_ILLEGAL_INPUT);
-  return Step::WAIT;
-}
-
-Step click(ListRun& run, int16_t x, int16_t y) {
-  const bool keycons = keycon_display != KEYCONS_HIDDEN;
-  if (!keycons && inside(x, y, 525, 45, 565, 73)) {
-    show_help(true);
-    return Step::WAIT;
-  }
-  if (inside(x, y, 525, 45, 615, 73) || (!keycons && inside(x, y, 575, 305, 615, 333))) {
-    run.help_state = click_header_icons(x, y, run.help_state);
-    return Step::WAIT;
-  }
-  if (keycons && y >= 300 && y <= 331) {
-    if (x >= 101 && x <= 145) return leave();
-    if (x >= 233 && x <= 277) return step_up(run, STEP_X, '>');
-    if (x >= 365 && x <= 409) return step_down(run, STEP_X, '@');
-    if (x >= 497 && x <= 541) show_help(false);
-    return Step::WAIT;
-  }
-  const int16_t entry = list_entry_at(x, y);
-  if (entry >= 0) return pick(entry);
-  const int16_t top = list_track_top;
-  if (on_bar(run, x)) {
-    if (y >= top - 14 && y <= top) return step_up(run, x, 0);
-    if (y >= top + 126 && y <= top + 139) return step_down(run, x, 0);
-  }
-  return Step::WAIT;
+  return true;
 }
 
 void choose_from_list() {
@@ -266,30 +163,27 @@ void choose_from_list() {
   set_call_report_pattern(name_slots[name_slot].name);
   draw_plate_title(list_title(), 320, 50);
   reset_list_scroll_state();
-  run.count = count_customer_call_reports();
-  if (run.count >= 0) draw_found_badge(run.count, 320, 80);
-  if (fill(run) == Step::DONE) return;
+  const int32_t count = count_customer_call_reports();
+  if (count >= 0) draw_found_badge(count, 320, 80);
   const ListPromptCodes prompts = {320, {3040, 19, 39, 33}, {413, 414, 415}};
+  run.input = make_list_input(count, prompts, true, 4);
+  if (!fill(run)) return;
   for (;;) {
-    tmr_delay_ticks(4);
-    Step step = Step::WAIT;
-    MouseRegs status = {3, 0, 0, 0, nullptr};
-    call_mouse_driver(&status);
-    int16_t x, y, button;
-    if ((status.bx & 1) != 0 && on_track(run, status.cx, status.dx)) {
-      erase_list_prompt(&run.hover);
-      step = drag(run, status.cx, status.dx);
-    } else if (take_list_click(&x, &y, &button)) {
-      erase_list_prompt(&run.hover);
-      step = click(run, x, y);
-    } else if (mouse_help_on == 1) {
-      hover_list_screen_codes(&run.hover, status.cx, status.dx, run.count, prompts);
+    int16_t entry = -1;
+    switch (wait_list_action(&run.input, &entry)) {
+      case ListAction::PICK:
+        if (pick(entry)) return;
+        break;
+      case ListAction::LEAVE:
+        leave();
+        return;
+      case ListAction::HELP:
+        show_list_help(printing() ? HELP_CALL_LIST_PRINT : HELP_CALL_LIST);
+        break;
+      case ListAction::SCROLLED:
+        if (!fill(run)) return;
+        break;
     }
-    if (step == Step::WAIT && kbd_hit()) {
-      erase_list_prompt(&run.hover);
-      step = key(run);
-    }
-    if (step == Step::DONE) return;
   }
 }
 
