@@ -326,6 +326,21 @@ TEST(CallReportForm, MouseHelpNamesTheBoxAndTheKeyUnderThePointer) {
   EXPECT_FALSE(gap.shown("in Box"));
 }
 
+TEST(CallReportForm, APromptBoxOpenOverOneBoxIsRepaintedForItsNeighbour) {
+  CallReportDir d;
+  // Participant 2's name, then its title beside it: one box, two texts.
+  ASSERT_EQ(d.new_report(NAME, std::string(DECEMBER_17) + "move 200 156\n" + RESTS + "move 400 156\n" + RESTS +
+                                   "key ESC\n", "1"),
+            0);
+  const std::vector<std::string> texts = d.texts();
+  const auto frame = std::find(texts.begin(), texts.end(), "mouse help");
+  ASSERT_NE(frame, texts.end());
+  EXPECT_EQ(std::count(frame, texts.end(), "mouse help"), 1);
+  const auto name = std::find(frame, texts.end(), " Name");
+  EXPECT_NE(name, texts.end());
+  EXPECT_NE(std::find(name, texts.end(), " Title"), texts.end());
+}
+
 TEST(CallReportForm, AStoredReportsPromptsSayEdit) {
   CallReportDir d;
   Report stored;
@@ -406,6 +421,8 @@ TEST(CallReportForm, TheCommandBarsShowTheirKeysAndCaptions) {
       {71, 291, "Exit"},   {159, 291, "Delete"},       {240, 291, "Save & Exit"}, {350, 291, "Export"},
       {428, 291, "Next Screen"}, {416, 291, "Previous Screen"}, {544, 291, "Help"},
       {169, 309, "F1"},    {359, 309, "F4"},           {454, 309, "F6"},
+      // F6 pressed: its label drawn pressed, then raised again.
+      {451, 312, "F6"},
   };
   for (const Drawn& w : stored_report) EXPECT_TRUE(drawn(e, w)) << w.text << " at " << w.x;
 }
