@@ -186,18 +186,29 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
   if (kind == DLG_IMPORT_MORE) draw_import_again_text(static_cast<int16_t>(b), static_cast<int16_t>(v - 110));
 
   int answer = -1;
-  int clicked = 0;
   const int16_t found = begin_pointer_wait();
+  // A click from before the question does not answer it; a click during it,
+  // on a button or not, is taken whole (held or a quick tap), so that none
+  // is left to count again on the screen after the question.
+  MouseRegs release = {6, 0, 0, 0, nullptr};
+  call_mouse_driver(&release);
   while (answer < 0) {
     if (!kbd_hit()) {
+      int mx, my;
       if (left_button_down()) {
-        int my = mouse_y();
-        int mx = mouse_x();
-        if (my >= v + 37 && my <= v + 57) {
-          if (mx >= b + 30 && mx <= b + 100) answer = 1;
-          if (mx >= b + 130 && mx <= b + 200) answer = 2;
-          clicked = answer > 0;
-        }
+        my = mouse_y();
+        mx = mouse_x();
+        take_button_release(0);
+      } else {
+        release = {6, 0, 0, 0, nullptr};
+        call_mouse_driver(&release);
+        if (release.bx == 0) continue;
+        mx = release.cx;
+        my = release.dx;
+      }
+      if (my >= v + 37 && my <= v + 57) {
+        if (mx >= b + 30 && mx <= b + 100) answer = 1;
+        if (mx >= b + 130 && mx <= b + 200) answer = 2;
       }
       continue;
     }
@@ -223,7 +234,6 @@ int16_t ask_dialog_buttons(int16_t kind, int16_t height) {
   draw_dialog_buttons(static_cast<int16_t>(kind + pressed_state + 1), static_cast<int16_t>(b),
                       static_cast<int16_t>(v));
   tmr_delay_ticks(3);
-  if (clicked) take_button_release(0);
   end_pointer_wait(found);
   if (kind == DLG_FILE_NOT_FOUND) {
     restore_window(static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x0 + w),

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frame_fixture.h"
+#include "framework/frame/mouse_driver.h"
 #include "framework/windows/screen.h"
 #include "platform/text.h"
 #include "platform/timer.h"
@@ -62,6 +63,23 @@ TEST_P(DialogAnswer, AnswersByKeyAndByClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DialogAnswer, ::testing::ValuesIn(answer_cases));
+
+TEST(DialogClicks, AClickIsTakenWholeAndOneFromBeforeAnswersNothing) {
+  // A click beside the buttons leaves no release for the screen after.
+  start_headless("click 320 150\nkey y\nwait 1\n");
+  draw_window_frame(BOX_X, BOX_Y, 40, 30, 0);
+  EXPECT_EQ(ask_dialog_buttons(DLG_YES_NO, 30), 1);
+  MouseRegs release = {6, 0, 0, 0, nullptr};
+  call_mouse_driver(&release);
+  EXPECT_EQ(release.bx, 0);
+  // A click on the Yes button's place made before the question, its release
+  // not yet taken, does not answer it.
+  start_headless("click 270 194\nkey n\nwait 1\n");
+  while (!left_button_down()) {
+  }
+  draw_window_frame(BOX_X, BOX_Y, 40, 30, 0);
+  EXPECT_EQ(ask_dialog_buttons(DLG_YES_NO, 30), 2);
+}
 
 TEST(DialogAnimation, ChosenButtonTakesTwoPausesEscNone) {
   start_headless("key y\nwait 1\n");
