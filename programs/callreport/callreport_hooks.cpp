@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr int16_t DBE_OPEN = 5;
 constexpr int16_t DBE_LOCK = 15;
 constexpr int16_t DBE_CLOSE = 35;
 constexpr int16_t DBE_SEARCH = 100;
@@ -52,7 +53,10 @@ void call_date_text(int16_t kind, char* text, int size) {
 void callreport_mark_days() {
   std::memset(day_marks, '0', sizeof day_marks);
   KeyedDb* db = kdb_open(CALL_REPORT_FILE, "r", CALL_FIELD_COUNT, CALL_REPORT_FIELDS);
-  if (db == nullptr) return;
+  if (db == nullptr) {
+    if (error_word != ERR_NO_FILE) fail_call_report_db(DBE_OPEN);
+    return;
+  }
   if (lock_with_retry(db, LOCK_READ_ALT) != 0) close_and_fail(db, DBE_LOCK);
   const uint32_t count = kdb_record_count(db);
   if (count > 0 && (kdb_first_by_key(db, 0) != 0 || kdb_sync_key_cursor(db, 0) != 0)) close_and_fail(db, DBE_SEARCH);

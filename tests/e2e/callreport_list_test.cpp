@@ -20,6 +20,16 @@ int times_shown(const CallReportDir& d, const std::string& text) {
   return n;
 }
 
+TEST(CallReportList, LaunchCode49ReturnsAtOnce) {
+  CallReportDir d;
+  d.seed({report("ACME", "1083", "01", "12-17-96")});
+  ASSERT_EQ(d.run("49", "5", "1", "ACME", "1998-12-19", ""), 0);
+  EXPECT_EQ(d.exec_vector(), (std::vector<std::string>{"0", "TORVA.EXE", "10", "5", "1", "0", "0", "1"}));
+  EXPECT_TRUE(d.shown("Returning To"));
+  EXPECT_FALSE(d.shown("December 17, 1996"));
+  EXPECT_FALSE(d.shown(" Edit Sales Call Report Select Report Menu "));
+}
+
 TEST(CallReportList, OnlyTheCustomersOwnReportsAreListed) {
   CallReportDir d;
   d.seed({report("JOHN SMITH", "1083", "01", "12-17-96"), report("SMITH", "1084", "01", "12-18-96"),

@@ -64,12 +64,15 @@ const ReadAtStart READ_AT_START[] = {
     {"TORVA11.EXE", {5, 10, 0, 0}, "SALESPLN.TDB"},
     // Today's day is looked up at once, the stored days are listed at once.
     {"TORVA8.EXE", {20, 5, 0, 0}, "EXPENSE.TDB"},
+    // The customer's reports are listed at once.
+    {"TORVA7.EXE", {5, 10, 0, 0}, "SCALLREP.TDB"},
 };
 
 // Programs whose one run may store, replace or delete any number of
 // records (the expense form steps from day to day and saves each day on the
-// way): only the wholeness of their files is judged.
-const char* const MANY_RECORDS_A_RUN[] = {"TORVA8.EXE"};
+// way, the call report saves a report and starts the next): only the
+// wholeness of their files is judged.
+const char* const MANY_RECORDS_A_RUN[] = {"TORVA8.EXE", "TORVA7.EXE"};
 
 bool many_records_a_run(const char* program) {
   for (const char* p : MANY_RECORDS_A_RUN)
@@ -197,7 +200,8 @@ void seed_with(const Options& o, const fs::path& seed, const char* program, cons
 }
 
 // The seed record files: plans made by the planner itself, days and the
-// personal information made by the expense report.
+// personal information made by the expense report, call reports made by
+// the call report program.
 fs::path make_seed(const Options& o) {
   fs::path dir = torva_test::make_scratch_dir("torva_soak_seed");
   std::vector<std::vector<std::string>> plans;
@@ -218,6 +222,13 @@ fs::path make_seed(const Options& o) {
        "TORVA8.EXE", "4", "10", "0", "0", "0"},
   };
   seed_with(o, dir, "TORVA8.EXE", days, {"EXPENSE.TDB", "EXPENSE.TDX", "EXPENINF.TDB", "EXPENINF.TDX"});
+  // Call reports of the customers of the plans on 17 December 1996, two of
+  // them of one customer.
+  std::vector<std::vector<std::string>> reports;
+  for (const char* c : {"ACME", "BETA\x1F" "CORP", "ACME"})
+    reports.push_back({"key C\nkey L\nkey 1\nkey 7\ntype Pat Smith\nkey ENTER\ntype Buyer\nkey F2\n", "TORVA7.EXE",
+                       "TORVA7.EXE", "1", "15", "0", "0", c, "1", "1"});
+  seed_with(o, dir, "TORVA7.EXE", reports, {"SCALLREP.TDB", "SCALLREP.TDX"});
   return dir;
 }
 
