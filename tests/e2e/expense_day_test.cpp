@@ -131,6 +131,12 @@ TEST(ExpenseDay, PreviousAndNextDayCrossMonthAndYearEnds) {
   // F8 from 31 January 1998: 1 February, saved with its own date.
   ASSERT_EQ(d.today("1998-01-31", "key F8\ntype 2\nkey ENTER\nkey F2\n"), 0);
   EXPECT_STREQ(d.stored_day("02-01-98").c_str(), "1493");
+  // The day is no longer today: its title says so.
+  auto is_title = [](const std::string& t) { return t.size() > 15 && t.compare(t.size() - 15, 15, "Expense Report ") == 0; };
+  const std::vector<std::string> texts = d.texts();
+  const auto title = std::find_if(texts.rbegin(), texts.rend(), is_title);
+  ASSERT_NE(title, texts.rend());
+  EXPECT_EQ(*title, " Enter Expense Report ");
   // F7 from 1 January 1998: 31 December 1997 and its own key.
   ASSERT_EQ(d.today("1998-01-01", "type 4\nkey ENTER\nkey F7\nkey S\ntype 3\nkey ENTER\nkey F2\n"), 0);
   EXPECT_STREQ(d.stored_day("01-01-98").c_str(), "1462");
