@@ -108,3 +108,19 @@ INSTANTIATE_TEST_SUITE_P(Variants, HelpFooter, ::testing::ValuesIn(footer_cases)
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
+
+namespace {
+
+// The key caps' labels, F10 written with the letter O.
+TEST(HelpKeyCaps, LabelsOfTheKeyLines) {
+  help_test::start("", "050");
+  const HelpRecord record = help_test::record_of(
+      "050", {{"2w1", "F10 - a"}, {"2w6", "Esc - b"}, {"2wx", "F9 - c"}, {"2wa", "1 - d"}, {"2wv", "L - e"}, {"900", ""}});
+  const HelpLayout layout = measure_help_record(&record);
+  frame_test::clear_text_log();
+  draw_help_page(&record, layout.pages[0], 1, false, true);
+  for (const char* label : {"F1O", "ESC", "F9", "1", "L"}) EXPECT_NE(logged_at(label).first, -1) << label;
+  EXPECT_EQ(logged_at("F10").first, -1);
+}
+
+}  // namespace
