@@ -174,7 +174,10 @@ int16_t test_help_key(HelpView* view, uint8_t key, uint8_t scan) {
       return 1;
     }
   }
-  return 0;
+  // The letters A to L stay on page 2, and on page 1 of the help ids whose
+  // middle digit is above 4, even without a cap to flash.
+  const bool letter = wanted >= 'k' && wanted <= 'v';
+  return letter && (view->page_number == 2 || help_screen_id[1] > '4') ? 1 : 0;
 }
 
 int16_t test_help_click(HelpView* view, int16_t x, int16_t y) {

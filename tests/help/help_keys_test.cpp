@@ -82,6 +82,17 @@ TEST_F(KeyconTest, KeysAndClicksThePageDoesNotShowAreNotTaken) {
   EXPECT_TRUE(frame_test::text_log().empty());
 }
 
+TEST_F(KeyconTest, LettersWithoutACapStayOnPage2AndOnTheDateMenusPages) {
+  open("038");
+  EXPECT_EQ(test_help_key(&view, 'C', 0), 0);
+  view.page_number = 2;
+  EXPECT_EQ(test_help_key(&view, 'C', 0), 1);
+  EXPECT_EQ(test_help_key(&view, 'M', 0), 0) << "M is no letter of a cap";
+  open("068");
+  EXPECT_EQ(test_help_key(&view, 'c', 0), 1);
+  EXPECT_TRUE(frame_test::text_log().empty()) << "nothing to flash";
+}
+
 TEST_F(KeyconTest, AClickOnACapIsItsKey) {
   open();
   const int y = view.page.top + 15;   // the first line: the F2 cap at (66, y + 4)
