@@ -2,8 +2,6 @@
 // line of the day form, a personal information box, a bar key or an entry
 // of the date list shows the prompt of the expense build's own texts, and
 // moving away puts the picture back exactly.
-#include <cstdio>
-
 #include "tests/e2e/expense_run.h"
 
 namespace expense_e2e {
@@ -88,13 +86,6 @@ TEST(ExpenseHover, ThePersonalInformationBoxesAndBarKeys) {
 }
 
 TEST(ExpenseHover, TheDateListsEntriesKeysAndScrollBar) {
-  std::vector<Day> days;
-  for (int n = 1; n <= 20; ++n) {
-    char key[5], date[9];
-    std::snprintf(key, sizeof key, "%04d", 730 + n);
-    std::snprintf(date, sizeof date, "01-%02d-96", n);
-    days.push_back({key, date, "31", "", {}, "0.00"});
-  }
   const HoverCase cases[] = {
       {"entry a", "100 115", {"Type '", "a", "' or Point and", "Click Left Mouse"}},
       {"entry p", "400 234", {"Type '", "p", "' or Point and", "Click Left Mouse"}},
@@ -103,7 +94,7 @@ TEST(ExpenseHover, TheDateListsEntriesKeysAndScrollBar) {
   };
   for (const HoverCase& c : cases) {
     ExpenseDir d;
-    d.seed(days);
+    d.seed(january_days(20));
     // The list's Mouse Help icon switches it on.
     ASSERT_EQ(d.listed("click 595 59\n" + hover("300 270", c.at) + "key ESC\n"), 0) << c.what;
     expect_prompt(d, c);

@@ -1,25 +1,10 @@
 // The expense date list of TORVA8 end to end: more days than one group
 // holds (F6 and F4 between the groups, F6 stopping at the last), picks by
 // letter and by click, an empty file and a missing one.
-#include <cstdio>
-
 #include "tests/e2e/expense_run.h"
 
 namespace expense_e2e {
 namespace {
-
-// 1 to 20 January 1996 (keys 0731 to 0750), line 1 holding the day number.
-std::vector<Day> twenty_days() {
-  std::vector<Day> days;
-  for (int n = 1; n <= 20; ++n) {
-    char key[5], date[9], amount[8];
-    std::snprintf(key, sizeof key, "%04d", 730 + n);
-    std::snprintf(date, sizeof date, "01-%02d-96", n);
-    std::snprintf(amount, sizeof amount, "%d.00", n);
-    days.push_back({key, date, "31", "", {amount}, amount});
-  }
-  return days;
-}
 
 // The day that the pick opened, told by the edit its script made: line 2
 // typed as 1 and the day saved.
@@ -57,7 +42,7 @@ TEST(ExpenseList, TwentyDaysShowInTwoGroupsAndEveryWayPicksItsDay) {
   };
   for (const Case& c : cases) {
     ExpenseDir d;
-    d.seed(twenty_days());
+    d.seed(january_days(20));
     ASSERT_EQ(d.listed(std::string(c.steps) + EDIT_AND_SAVE), 0) << c.what;
     EXPECT_EQ(edited_day(d), c.picked) << c.what;
     EXPECT_EQ(d.stored().size(), 20u) << c.what;
@@ -67,7 +52,7 @@ TEST(ExpenseList, TwentyDaysShowInTwoGroupsAndEveryWayPicksItsDay) {
 
 TEST(ExpenseList, TheGroupsListTheirOwnDates) {
   ExpenseDir d;
-  d.seed(twenty_days());
+  d.seed(january_days(20));
   ASSERT_EQ(d.listed("key ESC\n"), 0);
   EXPECT_TRUE(d.shown("January 16, 1996"));
   EXPECT_FALSE(d.shown("January 17, 1996"));

@@ -51,6 +51,18 @@ inline std::string day_bytes(const Day& d) {
   return std::string(reinterpret_cast<const char*>(&r), sizeof r);
 }
 
+// The first `count` days of January 1996 (keys 0731 onwards), line 1 and the
+// total holding the day's number.
+inline std::vector<Day> january_days(int count) {
+  std::vector<Day> days;
+  for (int n = 1; n <= count && n <= 31; ++n) {
+    const std::string dd = (n < 10 ? "0" : "") + std::to_string(n);
+    const std::string amount = std::to_string(n) + ".00";
+    days.push_back({"0" + std::to_string(730 + n), "01-" + dd + "-96", "31", "", {amount}, amount});
+  }
+  return days;
+}
+
 // The date menu's steps: year button, month button and the day typed.
 inline std::string pick(const std::string& year, const std::string& month, const std::string& day) {
   std::string s = "key " + year + "\nkey " + month + "\n";
