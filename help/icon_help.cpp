@@ -143,7 +143,9 @@ void flash_utility(const IconHelpLayout& layout) {
 
 void switch_entry(int16_t entry, int16_t y) {
   hide_mouse();
-  paint_fill(15, ICON_X, y, ICON_X + 90, y + 28);
+  // The utility's keycon is 90 wide, the others' 40: the description beside
+  // them stays.
+  paint_fill(15, ICON_X, y, ICON_X + (entry == UTILITY_ENTRY ? 90 : 41), y + 28);
   icon_help_keycon_flags[entry] = draw_icon_help_entry(icon_help_keycon_flags[entry], entry, ICON_NORMAL, y);
   show_mouse();
 }

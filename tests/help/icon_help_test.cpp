@@ -78,11 +78,13 @@ TEST_P(IconHelp, RightClicksSwitchTheMarkedEntriesAndBack) {
   open("key X\n");
   show_icon_help();
   const std::vector<uint8_t> picture = region(70, y, 110, y + 28);
+  const std::vector<uint8_t> description = region(112, y, 535, y + 28);
   open(on_tickler + "key X\n");
   icon_keycon_flags[1] = 0;
   show_icon_help();
   EXPECT_NE(region(70, y, 110, y + 28), picture) << "the keycon is shown";
   EXPECT_EQ(icon_help_keycon_flags[1], 1);
+  EXPECT_EQ(region(112, y, 535, y + 28), description) << "the description beside it stays";
   open(on_tickler + on_tickler + "key X\n");
   show_icon_help();
   EXPECT_EQ(region(70, y, 110, y + 28), picture) << "the picture is back";
