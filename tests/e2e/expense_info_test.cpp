@@ -64,6 +64,20 @@ TEST(ExpenseInfo, TheRecordIsCreatedReloadedEditedAndASecondNameAdded) {
   EXPECT_NE(d.read("lpt1.out").find(person("Adams", "4715", "Sales 9", "Boston")), std::string::npos);
 }
 
+TEST(ExpenseInfo, ALongNameIsStoredWholeAndShownCutToItsBox) {
+  ExpenseDir d;
+  const std::string name(29, 'W');
+  ASSERT_EQ(d.report(report_of("type " + name + "\nkey F2\n")), 0);
+  EXPECT_EQ(stored_info(d), (std::vector<std::string>{info_bytes(name, "", "", "")}));
+  EXPECT_NE(d.read("lpt1.out").find(person(name, "", "", "")), std::string::npos);
+  ASSERT_EQ(d.report(report_of("key ESC\n")), 0);
+  std::string shown;
+  for (const std::string& t : d.texts())
+    if (!t.empty() && t.find_first_not_of('W') == std::string::npos && t.size() > shown.size()) shown = t;
+  EXPECT_FALSE(shown.empty());
+  EXPECT_LT(shown.size(), name.size());
+}
+
 TEST(ExpenseInfo, EachBoxIsPickedWithTheMouseDownToItsLastRow) {
   // The clicks land on the bottom row of each box (y 129 + 45 r).
   ExpenseDir d;
