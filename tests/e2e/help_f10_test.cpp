@@ -110,4 +110,15 @@ TEST(ProgramHelp, TheCallReportsDateMenuAndMeetingScreenGoOnInTheSameField) {
   EXPECT_EQ(callreport_e2e::text_at(d.only(), callreport_e2e::AT_PARTICIPANTS), "HalfDone");
 }
 
+TEST(ProgramHelp, TheTicklerDateListGoesOnAfterItsHelp) {
+  day_e2e::DayDir d;
+  torva_test::copy_files(TORVA_BIN_DIR, d.dir, HELP_FILES);
+  ASSERT_EQ(d.today(day_e2e::TICKLER, "1996-12-17", "type Half\nkey ENTER\nkey F2\n"), 0);
+  ASSERT_EQ(d.run(day_e2e::TICKLER, {"3", "5", "0", "0", "1", "0", "1"}, "1996-12-18",
+                  "key F10\nkey ESC\nkey a\nkey ESC\n"),
+            0);
+  EXPECT_TRUE(d.shown("Every day that has a tickler page is listed here, sixteen at a time."));
+  EXPECT_TRUE(d.shown("Half")) << "the letter after the help opens the page";
+}
+
 }  // namespace
