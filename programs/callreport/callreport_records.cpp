@@ -6,7 +6,9 @@
 // those whose key starts with exactly the customer's name (cut to
 // CALL_NAME_LIMIT characters) and 0x7F, so that "SMITH" never reaches the
 // reports of "SMITH JR". A replace keeps the stored report in memory and
-// puts it back when the insert fails before anything was written.
+// puts it back when the insert fails before anything was written; a key
+// that two reports share (a file written elsewhere) is refused before the
+// delete, since neither report could go back under it.
 #include <cstdio>
 #include <cstring>
 
@@ -77,21 +79,41 @@ KeyedDb* create_reports() {
   return db;
 }
 
+// The boxes of a key another report holds already; the program ends.
+[[noreturn]] void refuse_taken_key(KeyedDb* db) {
+  show_db_error(DBE_KEY_EXISTS);
+  if (kdb_lock(db, LOCK_UNLOCK) != 0) close_and_fail(db, DBE_UNLOCK);
+  error_word = KDB_ERR_DUPLICATE;
+  close_and_fail(db, DBE_INSERT);
+}
+
 // The insert of the report in call_report_record. `stored` is the report
 // a replace deleted (nullptr for a new one): it goes back when the insert
-// failed before it wrote anything. Every failure ends the program with the
-// error box.
+// failed. A failed insert either wrote nothing, was undone together with
+// the delete, or left the handle refusing changes; so the put-back stores
+// the report exactly when it is missing and is refused otherwise. Every
+// failure ends the program with the error box.
 void insert_report(KeyedDb* db, const CallReportRecord* stored) {
   if (kdb_insert(db, &call_report_record) == 0) return;
   const int16_t code = error_word;
-  const bool nothing_written = code == KDB_ERR_DUPLICATE || code == KDB_ERR_INTERNAL || code == ERR_NO_MEMORY;
-  if (stored != nullptr && nothing_written) kdb_insert(db, stored);
-  if (code == KDB_ERR_DUPLICATE) {
-    show_db_error(DBE_KEY_EXISTS);
-    if (kdb_lock(db, LOCK_UNLOCK) != 0) close_and_fail(db, DBE_UNLOCK);
-  }
+  if (stored != nullptr) kdb_insert(db, stored);
+  if (code == KDB_ERR_DUPLICATE) refuse_taken_key(db);
   error_word = code;
   close_and_fail(db, DBE_INSERT);
+}
+
+// 1 when the report after the current one in key order has the same key
+// (a file written elsewhere): a replace could put neither report back
+// under it. The current report is found again; -1 when the engine failed.
+int16_t key_held_twice(KeyedDb* db) {
+  if (kdb_next_by_key(db, 0) != 0) return -1;
+  int16_t twice = 0;
+  if (kdb_has_current_key(db, 0)) {
+    char next[CALL_KEY_SIZE];
+    if (kdb_get_field(db, 0, next) != 0) return -1;
+    twice = std::strncmp(next, call_report_record.key, CALL_KEY_SIZE) == 0 ? 1 : 0;
+  }
+  return kdb_find_by_key(db, 0, call_report_record.key) == 1 ? twice : -1;
 }
 
 // 1 when the user said yes to deleting the report.
@@ -119,6 +141,11 @@ bool replace_or_delete() {
   const int16_t found = kdb_find_by_key(db, 0, call_report_record.key);
   if (found < 0) close_and_fail(db, DBE_SEARCH);
   static CallReportRecord stored;
+  if (found == 1 && !deleting) {
+    const int16_t twice = key_held_twice(db);
+    if (twice < 0) close_and_fail(db, DBE_SEARCH);
+    if (twice == 1) refuse_taken_key(db);
+  }
   if (found == 1) {
     if (kdb_get_record(db, &stored) != 0) close_and_fail(db, DBE_SEARCH);
     if (kdb_delete(db) != 0) close_and_fail(db, DBE_INSERT);

@@ -74,6 +74,8 @@ inline std::string text_at(const std::string& record, size_t offset) {
 class CallReportDir {
  public:
   fs::path dir;
+  // Bounds of every run (a file size limit stands for a full disk).
+  torva_test::RunLimits limits;
 
   CallReportDir() {
     dir = torva_test::make_scratch_dir("torva_callreport");
@@ -98,7 +100,8 @@ class CallReportDir {
     settings.insert(settings.end(), {"TORVA_TODAY=" + today, "TORVA_LPT1=lpt1.out", "TORVA_LPT1_STATUS=0x90",
                                      "TORVA_SNAPSHOT"});
     settings.insert(settings.end(), env.begin(), env.end());
-    return torva_test::run_program(dir, std::string(TORVA_BIN_DIR) + "/TORVA7.EXE", vector, settings);
+    return torva_test::run_program(dir, std::string(TORVA_BIN_DIR) + "/TORVA7.EXE", vector, settings, nullptr,
+                                   limits);
   }
 
   // A new report for the customer (its call date chosen in the date menu
@@ -116,6 +119,10 @@ class CallReportDir {
   std::vector<std::string> texts() const { return torva_test::logged_texts_of(dir / "text.log"); }
   std::vector<torva_test::TextLine> text_lines() const { return torva_test::read_text_log(dir / "text.log"); }
   bool shown(const std::string& text) const { return torva_test::text_logged(dir, text); }
+  // A database error box of the operation.
+  bool error_box(const std::string& operation) const {
+    return shown("Error") && shown(operation) && shown("Database");
+  }
   std::vector<std::string> exec_vector() const { return torva_test::exec_vector_of(dir); }
 
   // The colour of a pixel of a snapshot as 0xRRGGBB (0 without one).
