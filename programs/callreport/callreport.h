@@ -69,8 +69,15 @@ constexpr const char* CALL_EXPORT_FILE = "SCALLREP.TXT";
 constexpr const char* CALL_PRINT_LIST_FILE = "SCALLTMP.TDB";
 constexpr const char* CALL_PRINT_LIST_INDEX = "SCALLTMP.TDX";
 
-// The program's database number in its error boxes.
-constexpr int16_t CALL_REPORT_DB = 5;
+// The codes of the report file's database error boxes.
+constexpr int16_t CALL_DBE_OPEN = 5;
+constexpr int16_t CALL_DBE_LOCK = 15;
+constexpr int16_t CALL_DBE_UNLOCK = 25;
+constexpr int16_t CALL_DBE_CLOSE = 35;
+constexpr int16_t CALL_DBE_CREATE = 45;
+constexpr int16_t CALL_DBE_KEY_EXISTS = 51;
+constexpr int16_t CALL_DBE_INSERT = 53;
+constexpr int16_t CALL_DBE_SEARCH = 100;
 // call_report_loop while the user asked to save and start the next report.
 constexpr int16_t CALL_REPORT_NEXT = 3333;
 constexpr int CALL_LIST_ENTRIES = 16;
@@ -119,8 +126,15 @@ bool is_customer_report(const char* key);
 // no more, -1 the engine failed.
 int16_t next_customer_report(KeyedDb* db, bool first);
 // The database error box of the program's file, then the return to the
-// shell after an error.
+// shell after an error; the second closes db first, keeping the engine's
+// code of the failure.
 [[noreturn]] void fail_call_report_db(int16_t code);
+[[noreturn]] void close_call_reports_and_fail(KeyedDb* db, int16_t code);
+// The file open and read-locked; nullptr when it does not exist. Any other
+// failure ends the program with its box.
+KeyedDb* open_call_reports_to_read();
+// Closes db; a failure ends the program with its box.
+void close_call_reports(KeyedDb* db);
 
 // ---- List (callreport_list.cpp) ----
 // A new report (run_mode 15): its call date and key; otherwise the list of

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "accessories/date_model.h"
-#include "framework/frame/lock_retry.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/run_state.h"
 #include "framework/windows/paint.h"
@@ -20,18 +19,9 @@
 
 namespace {
 
-constexpr int16_t DBE_OPEN = 5;
-constexpr int16_t DBE_LOCK = 15;
-constexpr int16_t DBE_CLOSE = 35;
-constexpr int16_t DBE_SEARCH = 100;
 constexpr int16_t KIND_PLATE = 0;
 constexpr int16_t KIND_LIST = 2;
 constexpr int16_t KIND_TEXT = 3;
-
-[[noreturn]] void close_and_fail(KeyedDb* db, int16_t code) {
-  kdb_close(db);
-  fail_call_report_db(code);
-}
 
 // The call date of the record as text: the weekday (kinds 0 and 3), the
 // month's name, the day without a leading zero, ',' and the year.
@@ -52,14 +42,10 @@ void call_date_text(int16_t kind, char* text, int size) {
 
 void callreport_mark_days() {
   std::memset(day_marks, '0', sizeof day_marks);
-  KeyedDb* db = kdb_open(CALL_REPORT_FILE, "r", CALL_FIELD_COUNT, CALL_REPORT_FIELDS);
-  if (db == nullptr) {
-    if (error_word != ERR_NO_FILE) fail_call_report_db(DBE_OPEN);
-    return;
-  }
-  if (lock_with_retry(db, LOCK_READ_ALT) != 0) close_and_fail(db, DBE_LOCK);
+  KeyedDb* db = open_call_reports_to_read();
+  if (db == nullptr) return;
   const uint32_t count = kdb_record_count(db);
-  if (count > 0 && (kdb_first_by_key(db, 0) != 0 || kdb_sync_key_cursor(db, 0) != 0)) close_and_fail(db, DBE_SEARCH);
+  if (count > 0 && (kdb_first_by_key(db, 0) != 0 || kdb_sync_key_cursor(db, 0) != 0)) close_call_reports_and_fail(db, CALL_DBE_SEARCH);
   for (uint32_t i = 0; i < count && kdb_has_current_key(db, 0); ++i) {
     char date[CALL_DATE_SIZE] = {};
     if (kdb_get_field(db, 2, date) != 0) break;
@@ -68,7 +54,7 @@ void callreport_mark_days() {
     if (read_date_text(date, &m, &d, &index) == 0 && m == month && index == year_index) day_marks[d] = '1';
     if (kdb_next_by_key(db, 0) != 0) break;
   }
-  if (kdb_close(db) != 0) fail_call_report_db(DBE_CLOSE);
+  close_call_reports(db);
 }
 
 void callreport_set_call_date() {

@@ -8,7 +8,6 @@
 
 #include "framework/frame/frame.h"
 #include "framework/frame/help_ids.h"
-#include "framework/frame/lock_retry.h"
 #include "framework/frame/mouse_driver.h"
 #include "framework/frame/program_hooks.h"
 #include "framework/frame/run_state.h"
@@ -27,10 +26,6 @@ namespace {
 
 constexpr int16_t MSG_NO_REPORTS = 8;
 constexpr int16_t MSG_SELECT_A_DATE = 310;
-constexpr int16_t DBE_OPEN = 5;
-constexpr int16_t DBE_LOCK = 15;
-constexpr int16_t DBE_CLOSE = 35;
-constexpr int16_t DBE_SEARCH = 100;
 
 struct ListRun {
   ListInput input;
@@ -42,32 +37,12 @@ bool printing() { return run_mode == RUN_MODE_PRINT; }
 int16_t entry_x(int16_t n) { return n % 2 == 0 ? 85 : 350; }
 int16_t entry_y(int16_t n) { return static_cast<int16_t>(110 + 17 * (n / 2)); }
 
-[[noreturn]] void close_and_fail(KeyedDb* db, int16_t code) {
-  kdb_close(db);
-  fail_call_report_db(code);
-}
-
-// The file open and read-locked; nullptr when it does not exist.
-KeyedDb* open_for_reading() {
-  KeyedDb* db = kdb_open(CALL_REPORT_FILE, "r", CALL_FIELD_COUNT, CALL_REPORT_FIELDS);
-  if (db == nullptr) {
-    if (error_word != ERR_NO_FILE) fail_call_report_db(DBE_OPEN);
-    return nullptr;
-  }
-  if (lock_with_retry(db, LOCK_READ_ALT) != 0) close_and_fail(db, DBE_LOCK);
-  return db;
-}
-
-void close_or_fail(KeyedDb* db) {
-  if (kdb_close(db) != 0) fail_call_report_db(DBE_CLOSE);
-}
-
 // The customer's report number `skip` (from 0) in key order into
 // call_report_record: 1 read, 0 there are fewer.
 int16_t step_to_report(KeyedDb* db, int32_t skip) {
   int16_t at = next_customer_report(db, true);
   for (int32_t n = 0; at == 1 && n < skip; ++n) at = next_customer_report(db, false);
-  if (at < 0) close_and_fail(db, DBE_SEARCH);
+  if (at < 0) close_call_reports_and_fail(db, CALL_DBE_SEARCH);
   return at;
 }
 
@@ -77,15 +52,15 @@ int32_t first_of_group() { return 16 * (shown_list_group() - 1); }
 // of them.
 int16_t read_group() {
   std::memset(call_list_dates, 0, sizeof call_list_dates);
-  KeyedDb* db = open_for_reading();
+  KeyedDb* db = open_call_reports_to_read();
   if (db == nullptr) return 0;
   int16_t n = 0;
   for (int16_t at = step_to_report(db, first_of_group()); at == 1 && n < CALL_LIST_ENTRIES; ++n) {
     std::memcpy(call_list_dates[n], call_report_record.date_text, CALL_DATE_SIZE - 1);
     at = next_customer_report(db, false);
-    if (at < 0) close_and_fail(db, DBE_SEARCH);
+    if (at < 0) close_call_reports_and_fail(db, CALL_DBE_SEARCH);
   }
-  close_or_fail(db);
+  close_call_reports(db);
   return n;
 }
 
@@ -132,10 +107,10 @@ void leave() {
 }
 
 void read_picked(int16_t entry) {
-  KeyedDb* db = open_for_reading();
-  if (db == nullptr) fail_call_report_db(DBE_OPEN);
-  if (step_to_report(db, first_of_group() + entry) != 1) close_and_fail(db, DBE_SEARCH);
-  close_or_fail(db);
+  KeyedDb* db = open_call_reports_to_read();
+  if (db == nullptr) fail_call_report_db(CALL_DBE_OPEN);
+  if (step_to_report(db, first_of_group() + entry) != 1) close_call_reports_and_fail(db, CALL_DBE_SEARCH);
+  close_call_reports(db);
 }
 
 // True when the entry holds a report, which is then read.

@@ -25,14 +25,6 @@
 
 namespace {
 
-constexpr int16_t DBE_OPEN = 5;
-constexpr int16_t DBE_LOCK = 15;
-constexpr int16_t DBE_UNLOCK = 25;
-constexpr int16_t DBE_CLOSE = 35;
-constexpr int16_t DBE_CREATE = 45;
-constexpr int16_t DBE_KEY_EXISTS = 51;
-constexpr int16_t DBE_INSERT = 53;
-constexpr int16_t DBE_SEARCH = 100;
 constexpr int16_t MSG_DELETE_QUESTION = 5;
 constexpr int16_t MSG_CREATING = 34;
 constexpr int16_t BUSY_SAVING = 1;
@@ -45,19 +37,8 @@ KeyedDb* open_reports(const char* mode) {
   return kdb_open(CALL_REPORT_FILE, mode, CALL_FIELD_COUNT, CALL_REPORT_FIELDS);
 }
 
-[[noreturn]] void close_and_fail(KeyedDb* db, int16_t code) {
-  const int16_t word = error_word;
-  kdb_close(db);
-  error_word = word;
-  fail_call_report_db(code);
-}
-
-void close_or_fail(KeyedDb* db) {
-  if (kdb_close(db) != 0) fail_call_report_db(DBE_CLOSE);
-}
-
 void lock_or_fail(KeyedDb* db, int16_t type) {
-  if (lock_with_retry(db, type) != 0) close_and_fail(db, DBE_LOCK);
+  if (lock_with_retry(db, type) != 0) close_call_reports_and_fail(db, CALL_DBE_LOCK);
 }
 
 void busy(int16_t kind) {
@@ -68,23 +49,23 @@ void busy(int16_t kind) {
 
 // The file of a new report that could not be opened: created when missing.
 KeyedDb* create_reports() {
-  if (error_word != ERR_NO_FILE) fail_call_report_db(DBE_OPEN);
+  if (error_word != ERR_NO_FILE) fail_call_report_db(CALL_DBE_OPEN);
   show_message(MSG_CREATING);
   if (kdb_create(CALL_REPORT_FILE, sizeof(CallReportRecord), CALL_FIELD_COUNT, CALL_REPORT_FIELDS) != 0)
-    fail_call_report_db(DBE_CREATE);
+    fail_call_report_db(CALL_DBE_CREATE);
   KeyedDb* db = open_reports("r+");
   tmr_delay_ticks(18);
   show_message(MSG_CLOSE);
-  if (db == nullptr) fail_call_report_db(DBE_OPEN);
+  if (db == nullptr) fail_call_report_db(CALL_DBE_OPEN);
   return db;
 }
 
 // The boxes of a key another report holds already; the program ends.
 [[noreturn]] void refuse_taken_key(KeyedDb* db) {
-  show_db_error(DBE_KEY_EXISTS);
-  if (kdb_lock(db, LOCK_UNLOCK) != 0) close_and_fail(db, DBE_UNLOCK);
+  show_db_error(CALL_DBE_KEY_EXISTS);
+  if (kdb_lock(db, LOCK_UNLOCK) != 0) close_call_reports_and_fail(db, CALL_DBE_UNLOCK);
   error_word = KDB_ERR_DUPLICATE;
-  close_and_fail(db, DBE_INSERT);
+  close_call_reports_and_fail(db, CALL_DBE_INSERT);
 }
 
 // The insert of the report in call_report_record. `stored` is the report
@@ -99,7 +80,7 @@ void insert_report(KeyedDb* db, const CallReportRecord* stored) {
   if (stored != nullptr) kdb_insert(db, stored);
   if (code == KDB_ERR_DUPLICATE) refuse_taken_key(db);
   error_word = code;
-  close_and_fail(db, DBE_INSERT);
+  close_call_reports_and_fail(db, CALL_DBE_INSERT);
 }
 
 // 1 when the report after the current one in key order has the same key
@@ -135,23 +116,23 @@ bool replace_or_delete() {
   const bool deleting = run_mode == RUN_MODE_DELETE;
   if (deleting && !delete_confirmed()) return false;
   KeyedDb* db = open_reports("r+");
-  if (db == nullptr) fail_call_report_db(DBE_OPEN);
+  if (db == nullptr) fail_call_report_db(CALL_DBE_OPEN);
   busy(BUSY_SAVING);
   lock_or_fail(db, LOCK_WRITE_ALT);
   const int16_t found = kdb_find_by_key(db, 0, call_report_record.key);
-  if (found < 0) close_and_fail(db, DBE_SEARCH);
+  if (found < 0) close_call_reports_and_fail(db, CALL_DBE_SEARCH);
   static CallReportRecord stored;
   if (found == 1 && !deleting) {
     const int16_t twice = key_held_twice(db);
-    if (twice < 0) close_and_fail(db, DBE_SEARCH);
+    if (twice < 0) close_call_reports_and_fail(db, CALL_DBE_SEARCH);
     if (twice == 1) refuse_taken_key(db);
   }
   if (found == 1) {
-    if (kdb_get_record(db, &stored) != 0) close_and_fail(db, DBE_SEARCH);
-    if (kdb_delete(db) != 0) close_and_fail(db, DBE_INSERT);
+    if (kdb_get_record(db, &stored) != 0) close_call_reports_and_fail(db, CALL_DBE_SEARCH);
+    if (kdb_delete(db) != 0) close_call_reports_and_fail(db, CALL_DBE_INSERT);
   }
   if (!deleting) insert_report(db, found == 1 ? &stored : nullptr);
-  close_or_fail(db);
+  close_call_reports(db);
   return true;
 }
 
@@ -163,7 +144,7 @@ void store_new_report() {
     db = create_reports();
   lock_or_fail(db, LOCK_WRITE_ALT);
   insert_report(db, nullptr);
-  close_or_fail(db);
+  close_call_reports(db);
 }
 
 // The name part of a key prefix (up to its first 0x7F) cut to the name
@@ -188,6 +169,27 @@ void write_key(char* key, int n) {
 [[noreturn]] void fail_call_report_db(int16_t code) {
   show_db_error(code);
   return_to_shell(1);
+}
+
+[[noreturn]] void close_call_reports_and_fail(KeyedDb* db, int16_t code) {
+  const int16_t word = error_word;
+  kdb_close(db);
+  error_word = word;
+  fail_call_report_db(code);
+}
+
+KeyedDb* open_call_reports_to_read() {
+  KeyedDb* db = open_reports("r");
+  if (db == nullptr) {
+    if (error_word != ERR_NO_FILE) fail_call_report_db(CALL_DBE_OPEN);
+    return nullptr;
+  }
+  lock_or_fail(db, LOCK_READ_ALT);
+  return db;
+}
+
+void close_call_reports(KeyedDb* db) {
+  if (kdb_close(db) != 0) fail_call_report_db(CALL_DBE_CLOSE);
 }
 
 void set_call_report_pattern(const char* text) {
@@ -237,24 +239,22 @@ int16_t choose_call_report_key() {
   build_call_day_serial();
   std::memset(call_report_record.key, 0, sizeof call_report_record.key);
   char candidate[CALL_KEY_SIZE];
-  KeyedDb* db = open_reports("r");
+  KeyedDb* db = open_call_reports_to_read();
   if (db == nullptr) {
-    if (error_word != ERR_NO_FILE) fail_call_report_db(DBE_OPEN);
     write_key(call_report_record.key, 1);
     return 0;
   }
-  lock_or_fail(db, LOCK_READ_ALT);
   int16_t result = 1;
   for (int n = 1; n <= CALL_SEQUENCE_LIMIT && result != 0; ++n) {
     write_key(candidate, n);
     const int16_t found = kdb_find_by_key(db, 0, candidate);
-    if (found < 0) close_and_fail(db, DBE_SEARCH);
+    if (found < 0) close_call_reports_and_fail(db, CALL_DBE_SEARCH);
     if (found == 0) {
       std::memcpy(call_report_record.key, candidate, sizeof candidate);
       result = 0;
     }
   }
-  close_or_fail(db);
+  close_call_reports(db);
   return result;
 }
 
