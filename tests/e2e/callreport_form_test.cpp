@@ -13,6 +13,16 @@ const char* const NAME = "ACME  TOOL CO";
 
 std::string participant(const std::string& r, int i) { return text_at(r, AT_PARTICIPANTS + SHORT * i); }
 
+// The customer's report 01 of 12-17-96 as an earlier run stored it.
+Report december_report(const std::vector<std::string>& participants = {}) {
+  Report r;
+  r.key = report_key(NAME, "1083", "01");
+  r.serial = "1083";
+  r.date = "12-17-96";
+  r.participants = participants;
+  return r;
+}
+
 TEST(CallReportForm, ANewReportTypedOnBothScreensIsStoredByteForByte) {
   CallReportDir d;
   const std::string thirty(30, 'P');
@@ -186,11 +196,7 @@ TEST(CallReportForm, KeysThatDoNothingOnTheNewReportsScreens) {
 
 TEST(CallReportForm, AStoredReportIsEditedUnderItsKey) {
   CallReportDir d;
-  Report stored;
-  stored.key = report_key(NAME, "1083", "01");
-  stored.serial = "1083";
-  stored.date = "12-17-96";
-  stored.participants = {"John Smith"};
+  Report stored = december_report({"John Smith"});
   stored.action_items = {"Call"};
   d.seed({stored});
   // F3 does nothing on a stored report; the first field keeps its text and
@@ -205,11 +211,7 @@ TEST(CallReportForm, AStoredReportIsEditedUnderItsKey) {
 
 TEST(CallReportForm, AStoredReportIsDeletedOnlyWhenTheUserSaysSo) {
   CallReportDir d;
-  Report stored;
-  stored.key = report_key(NAME, "1083", "01");
-  stored.serial = "1083";
-  stored.date = "12-17-96";
-  stored.participants = {"John Smith"};
+  Report stored = december_report({"John Smith"});
   d.seed({stored});
   const std::string data = d.read(CALL_REPORT_FILE), index = d.read("SCALLREP.TDX");
   // F1 asks; No goes back to the form, and Esc leaves.
@@ -223,11 +225,7 @@ TEST(CallReportForm, AStoredReportIsDeletedOnlyWhenTheUserSaysSo) {
 
 TEST(CallReportForm, AStoredReportIsExportedAndPrintedFromItsScreensAndEditedOn) {
   CallReportDir d;
-  Report stored;
-  stored.key = report_key(NAME, "1083", "01");
-  stored.serial = "1083";
-  stored.date = "12-17-96";
-  stored.participants = {"John Smith"};
+  Report stored = december_report({"John Smith"});
   d.seed({stored});
   // F4 exports and the form goes on; the printer icon prints and the form
   // goes on; F2 stores what was typed after both (Down leads from the first
@@ -343,10 +341,7 @@ TEST(CallReportForm, APromptBoxOpenOverOneBoxIsRepaintedForItsNeighbour) {
 
 TEST(CallReportForm, AStoredReportsPromptsSayEdit) {
   CallReportDir d;
-  Report stored;
-  stored.key = report_key(NAME, "1083", "01");
-  stored.serial = "1083";
-  stored.date = "12-17-96";
+  const Report stored = december_report();
   d.seed({stored});
   ASSERT_EQ(d.edit(NAME, "key a\nmove 200 134\n" + RESTS + "move 75 310\n" + RESTS + "key ESC\n", "1"), 0);
   EXPECT_TRUE(d.shown("Edit Sales Call Report"));
@@ -411,10 +406,7 @@ TEST(CallReportForm, TheCommandBarsShowTheirKeysAndCaptions) {
   };
   for (const Drawn& w : new_report) EXPECT_TRUE(drawn(d, w)) << w.text << " at " << w.x;
   CallReportDir e;
-  Report stored;
-  stored.key = report_key(NAME, "1083", "01");
-  stored.serial = "1083";
-  stored.date = "12-17-96";
+  const Report stored = december_report();
   e.seed({stored});
   ASSERT_EQ(e.edit(NAME, "key a\nkey F6\nkey ESC\n"), 0);
   const Drawn stored_report[] = {
