@@ -60,8 +60,8 @@ void make_tickler_file(const fs::path& dir) {
   for (int m = 0; m < 12; ++m)
     for (int d = 1; d <= lengths[m]; ++d) {
       char record[RECORD_SIZE] = {};
-      std::snprintf(record, 5, "%04d", ++serial);
-      std::snprintf(record + 5, 9, "%02d-%02d-98", m + 1, d);
+      std::snprintf(record, 5, "%04d", ++serial % 10000);
+      std::snprintf(record + 5, 9, "%02d-%02d-98", (m + 1) % 100, d % 100);
       for (int line = 0; line < 8; ++line)
         std::snprintf(record + 14 + 61 * line, 61, "Call customer %d about order %d", d, line);
       if (kdb_insert(db, record) != 0) std::exit(1);

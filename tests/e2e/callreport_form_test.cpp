@@ -267,7 +267,7 @@ TEST(CallReportForm, ThePopUpsComeBackToTheSameField) {
       EXPECT_TRUE(d.read("before.png") == d.read("after.png"));
       const std::string r = d.only();
       EXPECT_EQ(r.size(), sizeof(CallReportRecord));
-      if (r.size() == sizeof(CallReportRecord)) EXPECT_EQ(text_at(r, screen[0] ? AT_ACTIONS : AT_PARTICIPANTS), "HalfDone");
+      if (r.size() == sizeof(CallReportRecord)) { EXPECT_EQ(text_at(r, screen[0] ? AT_ACTIONS : AT_PARTICIPANTS), "HalfDone"); }
     }
   }
 }

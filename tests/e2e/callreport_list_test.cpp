@@ -9,7 +9,7 @@ namespace {
 
 Report report(const std::string& prefix, const std::string& serial, const std::string& sequence,
               const std::string& date, const std::string& participant = "") {
-  return {report_key(prefix, serial, sequence), serial, date, {participant}};
+  return {report_key(prefix, serial, sequence), serial, date, {participant}, {}, {}, "", {}, {}};
 }
 
 const std::vector<std::string> BACK_TO_SHELL = {"0", "TORVA.EXE", "10", "5", "0", "0", "0", "1"};
@@ -87,7 +87,7 @@ TEST(CallReportList, NoReportOfTheCustomerTellsSoAndGoesBack) {
     EXPECT_FALSE(d.shown("December 17, 1996")) << kind;
     EXPECT_EQ(d.exec_vector(), BACK_TO_SHELL) << kind;
     EXPECT_EQ(d.exists(CALL_REPORT_FILE), kind != NO_FILE) << kind;
-    if (kind != NO_FILE) EXPECT_EQ(d.read(CALL_REPORT_FILE), before) << kind;
+    if (kind != NO_FILE) { EXPECT_EQ(d.read(CALL_REPORT_FILE), before) << kind; }
   }
 }
 

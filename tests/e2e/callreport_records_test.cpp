@@ -45,9 +45,9 @@ TEST(CallReportRecords, APickOpensTheReportAtItsPlace) {
     std::snprintf(serial, sizeof serial, "%04d", 1097 + (n + 1) / 2);
     std::snprintf(sequence, sizeof sequence, "%02d", 2 - n % 2);
     std::snprintf(who, sizeof who, "P%d", n);
-    reports.push_back({report_key(NAME, serial, sequence), serial, date, {who}});
+    reports.push_back({report_key(NAME, serial, sequence), serial, date, {who}, {}, {}, "", {}, {}});
   }
-  reports.push_back({report_key("ACME", "1098", "01"), "1098", "01-01-97", {"Other"}});
+  reports.push_back({report_key("ACME", "1098", "01"), "1098", "01-01-97", {"Other"}, {}, {}, "", {}, {}});
   d.seed(reports);
   struct Case {
     const char* steps;

@@ -96,7 +96,7 @@ TEST(DayHeader, TheProgramsOwnPromptsUseTheirPlainColour) {
         EXPECT_GT(grey, 0) << p->exe << " at " << move;
       else
         EXPECT_EQ(grey, 0) << p->exe << " at " << move;
-      if (at.y == 310) EXPECT_GT(plain, 0) << p->exe;
+      if (at.y == 310) { EXPECT_GT(plain, 0) << p->exe; }
     }
   }
 }

@@ -23,7 +23,7 @@ TEST_P(DayLaunch, OpensItsScreenAndReturnsItsVector) {
   const Launch& l = GetParam();
   DayDir d;
   ASSERT_EQ(d.run(*l.program, l.args, "1998-12-19", l.script), 0);
-  if (l.first_screen[0] != '\0') EXPECT_TRUE(d.shown_containing(l.first_screen)) << l.first_screen;
+  if (l.first_screen[0] != '\0') { EXPECT_TRUE(d.shown_containing(l.first_screen)) << l.first_screen; }
   EXPECT_EQ(d.exec_vector(), l.vector);
   EXPECT_EQ(d.shown("Returning To"), l.returning_message);
 }

@@ -64,7 +64,7 @@ TEST_P(KeyconTest, FlashesTheCapAndItsDescription) {
   open();
   EXPECT_EQ(test_help_key(&view, c.key, c.scan), 1);
   EXPECT_EQ(times_logged(c.rest), c.stays_red ? 1 : 2) << "drawn red, then left so or plain again";
-  if (std::string(c.what) == "F2") EXPECT_EQ(times_logged("and leaves it"), 1) << "the continuation goes with it";
+  if (std::string(c.what) == "F2") { EXPECT_EQ(times_logged("and leaves it"), 1) << "the continuation goes with it"; }
   // A function key's description stays red, the others' are plain again.
   const auto at = logged_at(c.rest);
   EXPECT_EQ(count_colour(at.first + 4, at.second, at.first + 100, at.second + 12, 4) > 0, c.stays_red);

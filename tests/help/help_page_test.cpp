@@ -55,9 +55,9 @@ TEST_P(HelpWindow, HeightCentringAndLines) {
   EXPECT_NE(help_test::pixel(50, page.bottom + 1), 5);
   EXPECT_EQ(logged_at("Help Screen 1"), std::make_pair(320, page.top + 2));
   for (const auto& [code, text] : c.lines)
-    if (code[0] == '8' || code[0] == '9') EXPECT_EQ(logged_at(text).first, -1) << text;
-  if (*c.text != '\0') EXPECT_EQ(logged_at(c.text), std::make_pair(c.text_x, page.top + c.text_dy));
-  if (std::string(c.what).find("no end") != std::string::npos) EXPECT_EQ(logged_at("not shown").first, -1);
+    if (code[0] == '8' || code[0] == '9') { EXPECT_EQ(logged_at(text).first, -1) << text; }
+  if (*c.text != '\0') { EXPECT_EQ(logged_at(c.text), std::make_pair(c.text_x, page.top + c.text_dy)); }
+  if (std::string(c.what).find("no end") != std::string::npos) { EXPECT_EQ(logged_at("not shown").first, -1); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HelpWindow, ::testing::ValuesIn(window_cases),
@@ -99,9 +99,10 @@ TEST_P(HelpFooter, TextsByTheLastLine) {
     if (t == c.first) EXPECT_EQ(logged_at(t).second, bottom - 23) << t;
     else EXPECT_EQ(logged_at(t).first, -1) << t;
   }
-  if (*c.more != '\0') EXPECT_EQ(logged_at(c.more).second, bottom - 13);
-  if (c.first == ESC_LINE)
+  if (*c.more != '\0') { EXPECT_EQ(logged_at(c.more).second, bottom - 13); }
+  if (c.first == ESC_LINE) {
     EXPECT_EQ(logged_at("Type Any Other Key or Click Right Mouse Button for Keycon Help").second, bottom - 13);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, HelpFooter, ::testing::ValuesIn(footer_cases),

@@ -97,7 +97,7 @@ TEST(HelpViewerStore, TheScreenIsKeptInTheStoreWhenThereIsOne) {
     help_test::start("", "050");
     help_test::write_help_file({help_test::record_of("050", TWO_PAGES)});
     help_test::start("key ESC\nkey ~\n", "050");
-    if (store) ASSERT_EQ(screen_stash(SLOT_TICKLER, 0), 1);
+    if (store) { ASSERT_EQ(screen_stash(SLOT_TICKLER, 0), 1); }
     frame_test::paint_pattern(1);
     const std::vector<uint8_t> page0 = frame_test::page_copy(0), page1 = frame_test::page_copy(1);
     show_help_screens();
