@@ -3,6 +3,7 @@
 // programs, running a built program headless in it with its settings, and
 // reading back the files and logs it leaves.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,13 @@ namespace torva_test {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+
+// The little-endian 32-bit number at `at` of a file's bytes.
+inline uint32_t u32(const std::string& b, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
+  return v;
+}
 
 // The six font files every program loads.
 extern const char* const FONT_FILES[6];

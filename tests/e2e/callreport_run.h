@@ -22,11 +22,7 @@ namespace callreport_e2e {
 namespace fs = std::filesystem;
 using torva_test::slurp;
 
-inline uint32_t u32(const std::string& b, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
-  return v;
-}
+using torva_test::u32;
 
 // The key of a report: the prefix (a customer's name, or a name, 0x7F and a
 // first day serial), 0x7F, the day serial, 0x7F and the sequence number.

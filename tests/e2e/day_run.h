@@ -31,11 +31,7 @@ struct Program {
 inline const Program CALENDAR = {"TORVA9.EXE", "CALENDAR.TDB", 670, 41, 16};
 inline const Program TICKLER = {"TORVA10.EXE", "TICKLER.TDB", 502, 61, 8};
 
-inline uint32_t u32(const std::string& b, size_t at) {
-  return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
-         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
-         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
-}
+using torva_test::u32;
 
 // One stored page: its key, DateText and lines.
 struct Page {

@@ -21,11 +21,7 @@ namespace expense_e2e {
 namespace fs = std::filesystem;
 using torva_test::slurp;
 
-inline uint32_t u32(const std::string& b, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
-  return v;
-}
+using torva_test::u32;
 
 // A day as it is stored: key, date, rate, miles, the seventeen amounts (an
 // amount left out or empty is "0.00") and the total.

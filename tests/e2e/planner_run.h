@@ -20,11 +20,7 @@ namespace planner_e2e {
 namespace fs = std::filesystem;
 using torva_test::slurp;
 
-inline uint32_t u32(const std::string& b, size_t at) {
-  return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
-         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
-         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
-}
+using torva_test::u32;
 
 constexpr size_t RECORD_SIZE = 1192;
 

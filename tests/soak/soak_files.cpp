@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/keyed_db.h"
+#include "tests/common/run_dir.h"
 #include "tests/engine/checker.h"
 #include "tests/soak/soak.h"
 
@@ -28,11 +29,7 @@ void write_bytes(const fs::path& path, const std::string& bytes) {
   out << bytes;
 }
 
-uint32_t u32(const std::string& b, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
-  return v;
-}
+using torva_test::u32;
 
 uint16_t u16(const std::string& b, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
