@@ -78,4 +78,18 @@ TEST_F(HelpSource, TheFileIsMadeOnceAndLeftAsItIs) {
   EXPECT_EQ(torva_test::slurp(dir / "TRVHELP.TDB"), made);
 }
 
+// The committed help file is the one its committed source makes.
+TEST_F(HelpSource, TheDeliveredFileIsMadeFromItsSource) {
+  const fs::path data = fs::path(TORVA_SOURCE_DIR) / "data";
+  std::vector<HelpRecord> records;
+  ASSERT_EQ(read_help_source((data / "help_texts.txt").c_str(), &records), 0);
+  ASSERT_EQ(make_help_file(records), 0);
+  for (const char* name : {"TRVHELP.TDB", "TRVHELP.TDX"}) {
+    SCOPED_TRACE(name);
+    const std::string made = torva_test::slurp(dir / name);
+    EXPECT_FALSE(made.empty());
+    EXPECT_TRUE(made == torva_test::slurp(data / name)) << "remake data/" << name << " from data/help_texts.txt";
+  }
+}
+
 }  // namespace
