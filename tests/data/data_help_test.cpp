@@ -10,24 +10,15 @@
 
 #include "data/data_tool.h"
 #include "tests/common/run_dir.h"
+#include "tests/common/scratch_cwd.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class HelpSource : public ::testing::Test {
+class HelpSource : public torva_test::ScratchCwdTest {
  protected:
-  fs::path dir, old_dir;
-  void SetUp() override {
-    dir = torva_test::make_scratch_dir("torva_help_source");
-    ASSERT_FALSE(dir.empty());
-    old_dir = fs::current_path();
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(old_dir);
-    fs::remove_all(dir);
-  }
+  HelpSource() : ScratchCwdTest("torva_help_source") {}
   int read(const std::string& text, std::vector<HelpRecord>* records) {
     torva_test::write_file(dir / "help.txt", text);
     return read_help_source((dir / "help.txt").c_str(), records);

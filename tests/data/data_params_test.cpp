@@ -12,6 +12,7 @@
 #include "framework/frame/params.h"
 #include "framework/frame/run_state.h"
 #include "tests/common/run_dir.h"
+#include "tests/common/scratch_cwd.h"
 
 namespace fs = std::filesystem;
 
@@ -30,19 +31,9 @@ static bool read_params(const char* path, unsigned char* record) {
   return found;
 }
 
-class DeliveredParams : public ::testing::Test {
+class DeliveredParams : public torva_test::ScratchCwdTest {
  protected:
-  fs::path dir, old_dir;
-  void SetUp() override {
-    dir = torva_test::make_scratch_dir("torva_data");
-    ASSERT_FALSE(dir.empty());
-    old_dir = fs::current_path();
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(old_dir);
-    fs::remove_all(dir);
-  }
+  DeliveredParams() : ScratchCwdTest("torva_data") {}
 };
 
 TEST_F(DeliveredParams, RecordHoldsTheDeliveredSettings) {

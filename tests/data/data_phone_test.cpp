@@ -13,24 +13,15 @@
 #include "data/data_tool.h"
 #include "engine/keyed_db.h"
 #include "tests/common/run_dir.h"
+#include "tests/common/scratch_cwd.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DeliveredPhone : public ::testing::Test {
+class DeliveredPhone : public torva_test::ScratchCwdTest {
  protected:
-  fs::path dir, old_dir;
-  void SetUp() override {
-    dir = torva_test::make_scratch_dir("torva_phone");
-    ASSERT_FALSE(dir.empty());
-    old_dir = fs::current_path();
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(old_dir);
-    fs::remove_all(dir);
-  }
+  DeliveredPhone() : ScratchCwdTest("torva_phone") {}
 };
 
 // The records of PHONE.TDB in key order.
